@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <boost/asio/error.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/this_coro.hpp>
 #include <boost/asio/use_awaitable.hpp>
@@ -13,11 +14,15 @@ namespace vexlo {
 Task<> sleep_for(Seconds delay) {
   // Longer waits would overflow the clock's nanoseconds and end at once.
   constexpr Seconds kLongest = std::chrono::years(100);
-  const Seconds bounded = delay > Seconds::zero() ? std::min(delay, kLongest) : Seconds::zero();
+  const auto executor = co_await asio::this_coro::executor;
 
-  asio::steady_timer timer(co_await asio::this_coro::executor);
-  timer.expires_after(std::chrono::duration_cast<asio::steady_timer::duration>(bounded));
-  co_await timer.async_wait(asio::use_awaitable);
+  if (delay > Seconds::zero()) {
+    asio::steady_timer timer(
+        executor, std::chrono::ceil<asio::steady_timer::duration>(std::min(delay, kLongest)));
+    co_await timer.async_wait(asio::use_awaitable);
+  } else {
+    co_await asio::post(executor, asio::use_awaitable);
+  }
 }
 
 bool is_cancellation(const std::exception& error) {
