@@ -1,0 +1,67 @@
+#pragma once
+
+/// Every webcast message type that the client knows, as ROW(event class, schema message). The
+/// message's name is also the `method` under which it arrives.
+#define VEXLO_PROTO_EVENTS(ROW)                                          \
+  ROW(AccessControlEvent, WebcastAccessControlMessage)                   \
+  ROW(AccessRecallEvent, WebcastAccessRecallMessage)                     \
+  ROW(BarrageEvent, WebcastBarrageMessage)                               \
+  ROW(BoostCardEvent, WebcastBoostCardMessage)                           \
+  ROW(BottomEvent, WebcastBottomMessage)                                 \
+  ROW(CapsuleEvent, WebcastCapsuleMessage)                               \
+  ROW(CaptionEvent, WebcastCaptionMessage)                               \
+  ROW(CommentEvent, WebcastChatMessage)                                  \
+  ROW(ControlEvent, WebcastControlMessage)                               \
+  ROW(EmoteChatEvent, WebcastEmoteChatMessage)                           \
+  ROW(EnvelopeEvent, WebcastEnvelopeMessage)                             \
+  ROW(GameRankNotifyEvent, WebcastGameRankNotifyMessage)                 \
+  ROW(GiftBroadcastEvent, WebcastGiftBroadcastMessage)                   \
+  ROW(GiftDynamicRestrictionEvent, WebcastGiftDynamicRestrictionMessage) \
+  ROW(GiftEvent, WebcastGiftMessage)                                     \
+  ROW(GiftPanelUpdateEvent, WebcastGiftPanelUpdateMessage)               \
+  ROW(GiftPromptEvent, WebcastGiftPromptMessage)                         \
+  ROW(GoalUpdateEvent, WebcastGoalUpdateMessage)                         \
+  ROW(GuideEvent, WebcastGuideMessage)                                   \
+  ROW(HourlyRankRewardEvent, WebcastHourlyRankRewardMessage)             \
+  ROW(ImDeleteEvent, WebcastImDeleteMessage)                             \
+  ROW(InRoomBannerEvent, WebcastInRoomBannerMessage)                     \
+  ROW(JoinEvent, WebcastMemberMessage)                                   \
+  ROW(LikeEvent, WebcastLikeMessage)                                     \
+  ROW(LinkEvent, WebcastLinkMessage)                                     \
+  ROW(LinkLayerEvent, WebcastLinkLayerMessage)                           \
+  ROW(LinkMicArmiesEvent, WebcastLinkMicArmies)                          \
+  ROW(LinkMicBattleEvent, WebcastLinkMicBattle)                          \
+  ROW(LinkMicBattleItemCardEvent, WebcastLinkMicBattleItemCard)          \
+  ROW(LinkMicBattlePunishFinishEvent, WebcastLinkMicBattlePunishFinish)  \
+  ROW(LinkMicFanTicketMethodEvent, WebcastLinkMicFanTicketMethod)        \
+  ROW(LinkMicLayoutStateEvent, WebcastLinkMicLayoutStateMessage)         \
+  ROW(LinkMicMethodEvent, WebcastLinkMicMethod)                          \
+  ROW(LinkStateEvent, WebcastLinkStateMessage)                           \
+  ROW(LinkmicBattleTaskEvent, WebcastLinkmicBattleTaskMessage)           \
+  ROW(LiveGameIntroEvent, WebcastLiveGameIntroMessage)                   \
+  ROW(LiveIntroEvent, WebcastLiveIntroMessage)                           \
+  ROW(MarqueeAnnouncementEvent, WebcastMarqueeAnnouncementMessage)       \
+  ROW(MessageDetectEvent, WebcastMsgDetectMessage)                       \
+  ROW(NoticeEvent, WebcastNoticeMessage)                                 \
+  ROW(OecLiveShoppingEvent, WebcastOecLiveShoppingMessage)               \
+  ROW(PartnershipDropsUpdateEvent, WebcastPartnershipDropsUpdateMessage) \
+  ROW(PartnershipGameOfflineEvent, WebcastPartnershipGameOfflineMessage) \
+  ROW(PartnershipPunishEvent, WebcastPartnershipPunishMessage)           \
+  ROW(PerceptionEvent, WebcastPerceptionMessage)                         \
+  ROW(PollEvent, WebcastPollMessage)                                     \
+  ROW(QuestionNewEvent, WebcastQuestionNewMessage)                       \
+  ROW(RankTextEvent, WebcastRankTextMessage)                             \
+  ROW(RankUpdateEvent, WebcastRankUpdateMessage)                         \
+  ROW(RoomEvent, WebcastRoomMessage)                                     \
+  ROW(RoomNotifyEvent, WebcastRoomNotifyMessage)                         \
+  ROW(RoomPinEvent, WebcastRoomPinMessage)                               \
+  ROW(RoomUserSeqEvent, WebcastRoomUserSeqMessage)                       \
+  ROW(RoomVerifyEvent, WebcastRoomVerifyMessage)                         \
+  ROW(SocialEvent, WebcastSocialMessage)                                 \
+  ROW(SpeakerEvent, WebcastSpeakerMessage)                               \
+  ROW(SubNotifyEvent, WebcastSubNotifyMessage)                           \
+  ROW(SubPinEventEvent, WebcastSubPinEventMessage)                       \
+  ROW(SystemEvent, WebcastSystemMessage)                                 \
+  ROW(ToastEvent, WebcastToastMessage)                                   \
+  ROW(UnauthorizedMemberEvent, WebcastUnauthorizedMemberMessage)         \
+  ROW(ViewerPicksUpdateEvent, WebcastViewerPicksUpdateMessage)
