@@ -1,0 +1,113 @@
+import { openGame } from "../../tests/support/browser.js";
+import { giftPacket, packet } from "../../tests/support/feed.js";
+import { advance, installPageClock } from "../../tests/support/page-clock.js";
+import { loadScripts } from "../../tests/support/scripts.js";
+import { until } from "../../tests/support/wait.js";
+import { installProbe, playSecond, takeStock } from "./game-probe.js";
+import { median, percentile, report, withCleanup } from "./support.js";
+
+const VIEWERS = 10_000;
+const EVENTS_A_SECOND = 100;
+const FRAMES_A_SECOND = 60;
+const FRAME_BUDGET_MS = 4;
+const SECONDS_BETWEEN_DRAWS = 5;
+const LONGEST_LAP_SECONDS = 600;
+const CHATTER = ["kkkkk", "boa noite live", "vai vai vai 🔥", "que jogo é esse?"];
+
+const { PRESENTES_PADRAO, sorteador, sortearPorPeso } = loadScripts(["jogos_web/comum/live.js"]);
+
+/** Gives the same endless stream of packet texts on every run. */
+function busyLive(comments, gifts) {
+  const random = sorteador(1);
+  const any = (list) => list[Math.floor(random() * list.length)];
+  return () => {
+    const viewer = `espectador_${Math.floor(random() * VIEWERS)}`;
+    const draw = random();
+    if (draw < 0.35) return packet("chat", viewer, { text: any(comments) });
+    if (draw < 0.5) return packet("chat", viewer, { text: any(CHATTER) });
+    if (draw < 0.82) return packet("like", viewer, { count: any([1, 5, 15, 30]) });
+    if (draw < 0.85) return packet(any(["follow", "share"]), viewer);
+    const { nome, moedas } = sortearPorPeso(gifts, ({ peso }) => peso, random);
+    return giftPacket(viewer, nome, moedas, moedas <= 5 ? any([1, 1, 5, 10]) : 1);
+  };
+}
+
+async function heapMegabytes(page) {
+  const session = await page.createCDPSession();
+  await session.send("HeapProfiler.collectGarbage");
+  const { usedSize } = await session.send("Runtime.getHeapUsage");
+  await session.detach();
+  return usedSize / 2 ** 20;
+}
+
+async function playLap(page, nextPacket, isOver) {
+  const lap = { times: [], stocks: [] };
+  for (let second = 0; second === 0 || !(await isOver(second)); second++) {
+    if (second > LONGEST_LAP_SECONDS) throw new Error("The game never finished its round.");
+    const texts = Array.from({ length: EVENTS_A_SECOND }, () => JSON.stringify(nextPacket()));
+    const draw = second % SECONDS_BETWEEN_DRAWS === 0;
+    lap.times.push(...(await page.evaluate(playSecond, texts, FRAMES_A_SECOND, draw)));
+    lap.stocks.push(await page.evaluate(takeStock));
+  }
+  return { ...lap, heap: await heapMegabytes(page) };
+}
+
+/** The first lap warms the page up. Passing things come and go, so a leak shows in the minimum. */
+function reportLaps(laps, allowedGrowth) {
+  const [second, last] = [laps[1], laps.at(-1)];
+  const times = laps.slice(1).flatMap((lap) => lap.times);
+  const stocks = (lap, name) => lap.stocks.map((stock) => stock[name]);
+  const budget = { unit: "ms", atMost: FRAME_BUDGET_MS };
+  report("frames measured", times.length);
+  report("script time a frame, median", median(times), { unit: "ms" });
+  report("script time a frame, 95th percentile", percentile(times, 0.95), budget);
+  for (const name of Object.keys(last.stocks[0])) {
+    report(`${name}, most`, Math.max(...laps.flatMap((lap) => stocks(lap, name))));
+    if (name === "draw calls") continue;
+    const growth = Math.min(...stocks(last, name)) - Math.min(...stocks(second, name));
+    report(`${name}, growth from lap 2 to ${laps.length}`, growth, {
+      atMost: allowedGrowth[name] ?? 0,
+    });
+  }
+  report("heap after lap 2", second.heap, { unit: "MB" });
+  report(`heap after lap ${laps.length}`, last.heap, { unit: "MB" });
+}
+
+/**
+ * Plays a game at 100 events a second from 10,000 viewers, with time stepped by hand, and reports
+ * the script time of a frame outside the renderer and what the page piles up.
+ *
+ * - `address`: the page, such as "batalha/index.html?rodada=20";
+ * - `comments`, `gifts`: what the audience types to play, and sends (`{ nome, moedas, peso }`);
+ * - `laps`: how many to play. A lap ends when the value of `round`, a function run in the page,
+ *   changes; without one, after `lapSeconds`;
+ * - `allowedGrowth`: by figure, such as `{ "DOM nodes": 20 }`, for what varies with the play;
+ * - `settings`: local storage entries to start with, by key.
+ */
+export function benchGamePage(options) {
+  const { address, comments, gifts = PRESENTES_PADRAO, settings = {} } = options;
+  const { laps = 10, round, lapSeconds = 15, allowedGrowth = {} } = options;
+  const beforeLoad = `(${installPageClock})(); (${installProbe})();
+    for (const [key, value] of ${JSON.stringify(Object.entries(settings))}) {
+      localStorage.setItem(key, JSON.stringify(value));
+    }`;
+  return withCleanup(async (t) => {
+    const { page, problems } = await openGame(t, address, { width: 270, height: 480, beforeLoad });
+    await until(async () => {
+      await advance(page, 50);
+      return page.evaluate(() => window.probe.socket !== null);
+    }, "the game to open its feed");
+
+    const nextPacket = busyLive(comments, gifts);
+    const played = [];
+    while (played.length < laps) {
+      const first = round && (await page.evaluate(round));
+      const isOver = async (second) =>
+        round ? (await page.evaluate(round)) !== first : second >= lapSeconds;
+      played.push(await playLap(page, nextPacket, isOver));
+    }
+    reportLaps(played, allowedGrowth);
+    report("page errors", problems.length, { atMost: 0 });
+    for (const problem of new Set(problems)) console.error(problem);
+  });
+}

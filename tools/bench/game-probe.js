@@ -1,0 +1,71 @@
+// The half of the game benchmark that runs inside the page.
+
+/** Stands in for the feed's socket and watches three.js. It runs before the page's scripts. */
+export function installProbe() {
+  const probe = (window.probe = { socket: null, renderer: null, drawing: false, rendererMs: 0 });
+
+  window.WebSocket = class {
+    constructor() {
+      probe.socket = this;
+      setTimeout(() => this.onopen());
+    }
+    close() {}
+  };
+
+  const watched = (Renderer) =>
+    class extends Renderer {
+      constructor(...options) {
+        super(...options);
+        const render = this.render.bind(this);
+        probe.renderer = this;
+        // Drawing in software is so slow that only the sampled frames are drawn.
+        this.render = (...view) => {
+          const start = window.pageClock.realNow();
+          if (probe.drawing) render(...view);
+          probe.rendererMs += window.pageClock.realNow() - start;
+        };
+      }
+    };
+
+  // The library fills the object that it finds assigned to window.THREE.
+  let three;
+  let Renderer;
+  Object.defineProperty(window, "THREE", {
+    get: () => three,
+    set(library) {
+      three = Object.defineProperty(library, "WebGLRenderer", {
+        get: () => Renderer,
+        set: (original) => (Renderer = watched(original)),
+      });
+    },
+  });
+}
+
+/** Plays one second, in which `texts` arrive evenly. Returns the script time of each frame. */
+export async function playSecond(texts, frames, drawLast) {
+  const { probe, pageClock } = window;
+  const times = [];
+  let sent = 0;
+  for (let frame = 1; frame <= frames; frame++) {
+    probe.drawing = drawLast && frame === frames;
+    probe.rendererMs = 0;
+    const start = pageClock.realNow();
+    while (sent < (texts.length * frame) / frames) probe.socket.onmessage({ data: texts[sent++] });
+    pageClock.step(1000 / frames);
+    times.push(pageClock.realNow() - start - probe.rendererMs);
+    // What the browser does between frames, which is no script's time.
+    pageClock.stepAnimations(1000 / frames);
+    document.body.getBoundingClientRect();
+    await null;
+  }
+  return times;
+}
+
+/** What the page holds right now. */
+export function takeStock() {
+  const info = window.probe.renderer?.info;
+  return {
+    "DOM nodes": document.getElementsByTagName("*").length,
+    ...(info && { "draw calls": info.render.calls, ...info.memory }),
+  };
+}
