@@ -35,7 +35,9 @@ export function installProbe() {
     set(library) {
       three = Object.defineProperty(library, "WebGLRenderer", {
         get: () => Renderer,
-        set: (original) => (Renderer = watched(original)),
+        set(original) {
+          Renderer = watched(original);
+        },
       });
     },
   });
