@@ -125,7 +125,7 @@ const VexloSupport = (() => {
   function list() {
     async function load() {
       const { tickets } = await request("support_list");
-      const none = card(el("p", {}, "Você ainda não abriu chamados."));
+      const none = card(el("p", { class: "vx-support-none" }, "Você ainda não abriu chamados."));
       return [
         actions("Novo chamado", newTicket),
         ...(tickets.length ? tickets.map(listItem) : [none]),
