@@ -1,0 +1,59 @@
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdirSync, utimesSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { test } from "node:test";
+import { RESUMO_LIVE, tempFolder } from "../../support/paths.js";
+
+const dataFolder = tempFolder();
+
+function addFile(name, modified, content = "") {
+  const file = path.join(dataFolder, name);
+  mkdirSync(path.dirname(file), { recursive: true });
+  writeFileSync(file, content);
+  utimesSync(file, modified, modified);
+  return file;
+}
+
+function summarize(...args) {
+  const env = { ...process.env, QUORRINPLAY_DADOS: dataFolder };
+  return spawnSync(RESUMO_LIVE, args, { env, encoding: "utf8" });
+}
+
+addFile("espiao/z.jsonl", 1000);
+addFile("espiao/a.jsonl", 3000);
+addFile("espiao/m.jsonl", 2000);
+addFile("espiao/notas.txt", 4000);
+const named = addFile("lives/live.jsonl", 1000);
+
+test("reports on the named recordings, then on a folder's by age", () => {
+  const cases = [
+    [["--pasta", "espiao"], "z m a"],
+    [["--ultimo", "espiao", "--pasta", "lives"], "a"],
+    [["--ultimo", "", "--pasta", "espiao"], "z m a"],
+    [[named, named, "--pasta", "lives"], "live live live"],
+    [["--ultimo", "ausente", named], "live"],
+    [["--pasta", path.join(dataFolder, "lives")], "live"],
+  ];
+  for (const [args, names] of cases) {
+    const reports = names.split(" ").map((name) => `${name}.jsonl: vazio\n`);
+    const { status, stdout } = summarize(...args);
+    assert.deepEqual({ status, stdout }, { status: 0, stdout: reports.join("\n") }, args.join(" "));
+  }
+});
+
+test("prints no report at all when something is wrong", () => {
+  const cases = [
+    [[], 2, /^uso: .*\[arquivos \.\.\.\]\n.*nenhuma gravação informada\n$/],
+    [["--ultimo", "ausente"], 2, /nenhuma gravação informada/],
+    [["--ultimo"], 2, /^uso: /],
+    [["--nada", named], 2, /^uso: /],
+    [[named, "falta.jsonl"], 1, /não deu pra ler falta\.jsonl: /],
+    [[named, addFile("binario.jsonl", 1, Buffer.from([0xff]))], 1, /não é texto UTF-8/],
+  ];
+  for (const [args, expected, message] of cases) {
+    const { status, stdout, stderr } = summarize(...args);
+    assert.deepEqual({ status, stdout }, { status: expected, stdout: "" }, args.join(" "));
+    assert.match(stderr, message);
+  }
+});
