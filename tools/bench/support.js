@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+
 export function percentile(values, fraction) {
   const sorted = Float64Array.from(values).sort();
   return sorted[Math.min(sorted.length - 1, Math.floor(fraction * sorted.length))];
@@ -25,4 +27,17 @@ export async function withCleanup(work) {
   } finally {
     for (const hook of hooks.reverse()) await hook();
   }
+}
+
+/** The processor time that a running process has used so far. */
+export function cpuSeconds(pid) {
+  const TICKS_PER_SECOND = 100;
+  const [user, system] = readFileSync(`/proc/${pid}/stat`, "utf8").split(" ").slice(13, 15);
+  return (Number(user) + Number(system)) / TICKS_PER_SECOND;
+}
+
+/** The resident memory of a running process: "VmRSS" now, or "VmHWM" at its peak. */
+export function memoryMiB(pid, field = "VmRSS") {
+  const status = readFileSync(`/proc/${pid}/status`, "utf8");
+  return Number(status.match(`${field}:\\s*(\\d+)`)[1]) / 1024;
 }

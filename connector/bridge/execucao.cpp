@@ -1,0 +1,89 @@
+#include "bridge/execucao.hpp"
+
+#include <csignal>
+
+#include <fmt/format.h>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/use_awaitable.hpp>
+
+#include "bridge/feed.hpp"
+#include "bridge/log.hpp"
+#include "bridge/simulador.hpp"
+#include "net/race.hpp"
+#include "recorder/relatorio.hpp"
+
+namespace vexlo::bridge {
+namespace {
+
+/// Lets a client that is waiting for the feed connect before the first packet.
+constexpr Seconds kEsperaPeloFeed{0.3};
+
+recorder::Gravador abrir_gravacao(const Opcoes& opcoes) {
+  if (opcoes.mock) return {"simulacao", "mock"};
+  if (opcoes.espiar) return {"espiao", opcoes.handle(), true};
+  return {"lives", opcoes.handle()};
+}
+
+Task<> rodar(const Opcoes& opcoes, Feed& feed) {
+  if (opcoes.mock) {
+    co_await rodar_mock(feed, Seconds(opcoes.interval), std::max(1, opcoes.usuarios), opcoes.quiz);
+  } else {
+    throw std::runtime_error("esta versão só tem o simulador (--mock)");
+  }
+}
+
+Task<> trabalhar(const Opcoes& opcoes, Feed& feed) {
+  co_await rodar(opcoes, feed);
+  // The pages stay connected to a feed whose live has been given up.
+  if (!opcoes.espiar) co_await sleep_for(Seconds::max());
+}
+
+Task<> trabalhar_no_prazo(const Opcoes& opcoes, Feed& feed) {
+  if (!opcoes.espiar) co_await sleep_for(kEsperaPeloFeed);
+  const Seconds prazo = opcoes.minutos > 0 ? Seconds(opcoes.minutos * 60) : Seconds::max();
+  if (co_await race(sleep_for(prazo), trabalhar(opcoes, feed))) {
+    informar(fmt::format("{:g} min encerrados.", opcoes.minutos));
+  }
+}
+
+Task<> principal(const Opcoes& opcoes, Feed& feed) {
+  if (opcoes.espiar) {
+    co_await trabalhar_no_prazo(opcoes, feed);
+  } else {
+    co_await race(feed._servidor_ws(opcoes.porta_ws), trabalhar_no_prazo(opcoes, feed));
+  }
+}
+
+/// After the first interrupt the handler is gone, so a second one ends the process outright.
+Task<> interrupcao() {
+  asio::signal_set sinais(co_await asio::this_coro::executor, SIGINT);
+  co_await sinais.async_wait(asio::use_awaitable);
+  console::print_line("");
+  informar("encerrando...");
+}
+
+}  // namespace
+
+void executar(const Opcoes& opcoes) {
+  recorder::Gravador gravador = abrir_gravacao(opcoes);
+  informar("gravando em " + gravador.caminho());
+
+  // The feed holds sockets, so the loop has to outlive it.
+  asio::io_context loop(1);
+  Feed feed(gravador);
+  std::exception_ptr erro;
+  asio::co_spawn(loop, race(interrupcao(), principal(opcoes, feed)),
+                 [&](std::exception_ptr escapou, bool) {
+                   erro = std::move(escapou);
+                   loop.stop();
+                 });
+  loop.run();
+
+  gravador.fechar();
+  if (opcoes.espiar) console::print_line(recorder::resumir({gravador.caminho()}));
+  if (erro) std::rethrow_exception(erro);
+}
+
+}  // namespace vexlo::bridge
