@@ -1,0 +1,20 @@
+/* exported SOM_CAIOUNAOCAI */
+
+const SOM_CAIOUNAOCAI = {
+  SONS: [
+    "musica-corrida",
+    "torcida",
+    "torcida-forte",
+    "apito",
+    "rufar",
+    "escorregao",
+    "jato",
+    "nitro",
+    "confete",
+    "fanfarra",
+  ],
+  TRILHA: "musica-corrida",
+  VOLUME_TORCIDA: 0.35,
+  FALAS: "CAIOUNAOCAI_FALAS",
+  FALA_FORTE: ["inicio", "dez", "caiu", "lendario"],
+};

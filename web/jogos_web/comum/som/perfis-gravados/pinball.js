@@ -1,0 +1,33 @@
+/* exported SOM_PINBALL */
+
+const SOM_PINBALL = {
+  musica: 0.25,
+  SONS: [
+    "trilha",
+    "bumper",
+    "estilingue",
+    "flipper",
+    "lancamento",
+    "alvo",
+    "caiu",
+    "multibola",
+    "jackpot",
+    "roleta",
+    "rampa",
+    "fogo",
+    "ima",
+    "tilt",
+    "confete",
+    "fanfarra",
+    "fogos",
+  ],
+  TRILHA: "trilha",
+  CURTO: { ms: 45, variacao: 0.1, maximo: 4 },
+  MAX_SIMULTANEOS: { bumper: 3, estilingue: 2, flipper: 2, alvo: 3, rampa: 2 },
+  FALAS: "PINBALL_FALAS",
+  FALA_FORTE: ["jackpot", "mesa", "podio", "recorde", "multibola", "fogo"],
+  ANUNCIO: ["jackpot", "mesa", "podio", "recorde"],
+  REPETICAO: { limite: 5, folga: 0.05 },
+  RESPIRO: 1.4,
+  REGISTRAR: true,
+};
