@@ -136,7 +136,7 @@ class CentralDeVozes {
     });
   }
 
-  /** Shows or hides the invitation to tap. Its look is `.aviso-de-som`, in eleicao.css. */
+  /** Shows or hides the invitation to tap. Its look is `.aviso-de-som`, in disputa.css. */
   avisar(travado) {
     if (!this.#querAviso || !document.body) return;
     if (!this.#aviso) {
