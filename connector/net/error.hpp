@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vexlo::net {
 
@@ -16,8 +17,13 @@ class NamedError : public std::runtime_error {
 
   std::string_view class_name() const noexcept { return class_name_; }
 
+  /// An earlier failure that led to this one, for an error that is already in flight.
+  const std::exception_ptr& cause() const noexcept { return cause_; }
+  void set_cause(std::exception_ptr cause) noexcept { cause_ = std::move(cause); }
+
  private:
   std::string_view class_name_;
+  std::exception_ptr cause_;
 };
 
 /// The class name of any error, without namespaces.

@@ -82,6 +82,10 @@ void TaskGroup::spawn(const asio::any_io_executor& executor, Task<> work) {
   tasks_.push_back(std::move(task));
 }
 
+void TaskGroup::cancel_all() const {
+  for (const TaskHandle& task : tasks_) task.cancel();
+}
+
 Task<> TaskGroup::stop_all() {
   const auto caller = (co_await asio::this_coro::cancellation_state).slot();
   auto others = tasks_;

@@ -39,6 +39,7 @@ class TaskGroup {
  public:
   void spawn(const asio::any_io_executor& executor, Task<> work);
 
+  void cancel_all() const;
   /// Cancels the tasks and waits for their end, leaving out the one that calls it.
   Task<> stop_all();
 

@@ -39,6 +39,8 @@ std::string trace_of(const std::exception_ptr& failure) {
     if (nested != nullptr && nested->nested_ptr()) {
       trace += "\ncaused by " + trace_of(nested->nested_ptr());
     }
+    const auto* named = dynamic_cast<const net::NamedError*>(&error);
+    if (named != nullptr && named->cause()) trace += "\ncaused by " + trace_of(named->cause());
     return trace;
   } catch (...) {
     return "an unknown failure";
