@@ -11,6 +11,7 @@
 #include "bridge/feed.hpp"
 #include "bridge/log.hpp"
 #include "bridge/simulador.hpp"
+#include "bridge/supervisor.hpp"
 #include "net/race.hpp"
 #include "recorder/relatorio.hpp"
 
@@ -26,11 +27,22 @@ recorder::Gravador abrir_gravacao(const Opcoes& opcoes) {
   return {"lives", opcoes.handle()};
 }
 
+Canais canais_para(Feed& feed) {
+  return {.emitir = std::bind_front(&Feed::transmitir, &feed),
+          .anotar = std::bind_front(&Feed::anotar_estado, &feed),
+          .anotar_espectadores = std::bind_front(&Feed::anotar_espectadores, &feed)};
+}
+
 Task<> rodar(const Opcoes& opcoes, Feed& feed) {
   if (opcoes.mock) {
     co_await rodar_mock(feed, Seconds(opcoes.interval), std::max(1, opcoes.usuarios), opcoes.quiz);
+    co_return;
+  }
+  avisar_se_falta_assinatura();
+  if (opcoes.espiar) {
+    co_await rodar_ao_vivo(opcoes.handle(), canais_para(feed));
   } else {
-    throw std::runtime_error("esta versão só tem o simulador (--mock)");
+    co_await rodar_ate_desistir(opcoes.handle(), canais_para(feed));
   }
 }
 

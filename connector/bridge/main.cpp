@@ -1,3 +1,4 @@
+#include "bridge/autoteste.hpp"
 #include "bridge/execucao.hpp"
 #include "console/command_line.hpp"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
                "porta do WebSocket que o feeder escuta (padrão 8765)");
 
   return linha.run(argc, argv, [&] {
+    if (opcoes.testar_importacao) return bridge::_testar_importacao();
     if (opcoes.user.empty() && !opcoes.mock) {
       throw console::UsageError(
           "informe --user @seu_usuario (live de verdade) ou --mock (simulador)");
