@@ -8,8 +8,8 @@ class Pista {
   /** Pixels between two repeats of each piece of decor. */
   static PASSO = { risco: 170, numero: 1500, grama: 360 };
   static CASAS_DO_XADREZ = 14;
-  static ALTURA_DO_PORTICO = 490;
-  static ALTURA_DA_FITA = 200;
+  static ALTURA_DO_PORTICO = 580;
+  static ALTURA_DA_FITA = 110;
 
   constructor(c, L) {
     this.c = c;
@@ -42,7 +42,7 @@ class Pista {
     if (this.#aVista(camera, camera.pista)) this.#desenharChegada(camera);
   }
 
-  /** What passes in front of the runners: the tape, the near post and the photo's red line. */
+  /** What passes in front of the runners: the tape and the photo's red line. */
   desenharFrente(camera) {
     if (!this.#aVista(camera, camera.pista)) return;
     const { c, L } = this;
@@ -50,14 +50,20 @@ class Pista {
     const frente = camera.xDe(camera.pista, L.pistaBase);
     const yFundo = L.pistaTopo - Pista.ALTURA_DA_FITA * L.escalas[0];
     const yFrente = L.pistaBase - Pista.ALTURA_DA_FITA * L.escalas[1];
-    c.lineCap = "round";
+    c.beginPath();
+    c.moveTo(fundo, yFundo);
     if (camera.cruzou) {
-      Pincel.linha(c, fundo, yFundo, fundo + 110, yFundo + 90, Pincel.OURO, 11);
-      Pincel.linha(c, frente, yFrente, frente + 130, yFrente - 60, Pincel.OURO, 11);
+      c.bezierCurveTo(fundo + 60, yFundo + 90, fundo + 110, yFundo - 10, fundo + 190, yFundo + 70);
+      c.moveTo(frente + 220, yFrente - 40);
+      c.bezierCurveTo(frente + 140, yFrente + 50, frente + 80, yFrente - 50, frente, yFrente);
     } else {
-      Pincel.linha(c, fundo, yFundo, frente, yFrente, Pincel.OURO, 11);
+      c.quadraticCurveTo(fundo - 70, (yFundo + yFrente) / 2, frente, yFrente);
     }
-    this.#desenharPoste(frente, yFrente - 16, L.pistaBase + 10);
+    c.lineCap = "round";
+    c.lineWidth = 11;
+    c.strokeStyle = Pincel.OURO;
+    c.stroke();
+    this.#desenharPoste(frente, yFrente - 10, L.pistaBase + 10);
     if (!camera.foto?.congelou) return;
     const x = camera.xDe(camera.pista, 0);
     Pincel.linha(c, x, 0, camera.xDe(camera.pista, L.H), L.H, "#FF1E2D", 6);
@@ -133,8 +139,10 @@ class Pista {
     }
     const escala = L.escalas[0];
     const x = camera.xDe(camera.pista, L.pistaTopo);
-    const topo = L.pes[0] - (Pista.ALTURA_DO_PORTICO + 90) * escala;
-    this.#desenharPoste(x, topo, L.pistaTopo + 12);
+    const topo = L.pes[0] - Pista.ALTURA_DO_PORTICO * escala;
+    this.#desenharPoste(x, L.pistaTopo - Pista.ALTURA_DA_FITA * escala - 10, L.pistaTopo + 12);
+    this.#desenharPoste(x - 145 * escala, topo, L.pistaTopo + 8);
+    this.#desenharPoste(x + 145 * escala, topo, L.pistaTopo + 8);
     Pincel.caixa(
       c,
       x - 170 * escala,

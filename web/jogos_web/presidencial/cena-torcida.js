@@ -41,6 +41,11 @@ class Torcida {
           c.setTransform(1, 0, 0, 1, (assento + 0.5) * ASSENTO, 48 + sortear() * 14);
           this.#desenharTorcedor(c, (assento + fileira) % 2, sortear);
         }
+        // Haze, thicker further up, keeps the crowd from competing with the runners.
+        c.resetTransform();
+        c.globalCompositeOperation = "source-atop";
+        c.globalAlpha = Curva.misturar(0.52, 0.2, fileira / (L.fileiras - 1));
+        Pincel.faixa(c, 0, 0, c.canvas.width, ALTURA, "#2B3A7A");
       }),
     );
   }
@@ -72,7 +77,7 @@ class Torcida {
       if (agitada) this.#desenharAssentos(c, fileira, rolagem, y);
       else this.#desenharFileira(c, fileira, rolagem, y);
       Pincel.faixa(c, 0, chao - 8, L.W, 20, "#2C3866");
-      Pincel.faixa(c, 0, chao - 8, L.W, 4, "#7C8BC4");
+      Pincel.faixa(c, 0, chao - 8, L.W, 4, "#56649F");
     }
   }
 

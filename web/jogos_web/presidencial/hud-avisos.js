@@ -58,18 +58,22 @@ class Avisos {
   #bolha(lado, quem, grito, grande) {
     const { ms, maximo, altura, subida, meiaLargura } = Avisos.BOLHA;
     const { x, y, longe } = Cena.telaDo(lado);
-    const base = y - 20 - (longe ? Avisos.ALTURA_DA_PILULA : 0) - this.#andarLivre(lado) * altura;
+    // Side by side, the runners share one stack above both heads.
+    const rival = Cena.telaDo(1 - lado);
+    const juntos = Math.abs(x - rival.x) < 1.5 * meiaLargura;
+    const cabeca = (juntos ? Math.min(y, rival.y) : y) - (longe ? Avisos.ALTURA_DA_PILULA : 0);
+    const base = cabeca - this.#andarLivre(this.#pilhas[juntos ? 0 : lado]) * altura;
     const classe = grande ? "bolha grande" : "bolha";
     const bolha = Pecas.doLado(lado, classe, Pecas.pessoa(quem), el("b", "", grito));
     bolha.style.left = `${limitar(x, meiaLargura, Cena.L.W - meiaLargura)}px`;
-    bolha.style.top = `${Math.max(base, this.teto + altura + subida)}px`;
-    bolha.style.setProperty("--subida", `${-subida}px`);
+    const topo = Math.max(base, this.teto + altura);
+    bolha.style.top = `${topo}px`;
+    bolha.style.setProperty("--subida", `${-Math.min(subida, topo - altura - this.teto)}px`);
     Pecas.exibir(this.bolhas, bolha, ms, maximo);
   }
 
   /** Bubbles that come close together stack up, instead of hiding one another. */
-  #andarLivre(lado) {
-    const pilha = this.#pilhas[lado];
+  #andarLivre(pilha) {
     const recente = performance.now() - pilha.em < Avisos.BOLHA.ms;
     pilha.andar = recente ? (pilha.andar + 1) % Avisos.BOLHA.pilha : 0;
     pilha.em = performance.now();

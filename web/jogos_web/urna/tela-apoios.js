@@ -1,12 +1,15 @@
-/* global Curva, Disputa, FilaDeFaixas, Pecas, Vozes, el, emPontos, formatarNumero */
+/* global Curva, Disputa, FilaDeFaixas, Pecas, Vozes, el, emPontos, formatarNumero, limitar */
 /* exported Apoios */
 
 /** What a viewer sees of their own support: the list of last votes, bubbles and banners. */
 class Apoios {
   static MAXIMO_NA_LISTA = 12;
-  static BOLHA = { ms: 1600, maximo: 7, grandeDesde: 10 };
+  static BOLHA = { ms: 1600, maximo: 7, grandeDesde: 10, meiaLargura: 240 };
   static FAIXA_MS = { massa: 2600, virada: 2400 };
   static CHANCE_DO_LADO_FALAR = 0.5;
+
+  /** The width of the stage, which bubbles stay inside. */
+  largura = 0;
 
   /** `coberto()` tells whether the results or the winner hide the stage. */
   constructor(palco, candidatos, coberto) {
@@ -48,7 +51,7 @@ class Apoios {
 
   /** A vote flies from the point `de` to the point `para`, both on the stage. */
   bolha({ lado, quem, votos }, de, para) {
-    const { ms, maximo, grandeDesde } = Apoios.BOLHA;
+    const { ms, maximo, grandeDesde, meiaLargura } = Apoios.BOLHA;
     const classe = votos >= grandeDesde ? "bolha grande" : "bolha";
     const bolha = Pecas.doLado(
       lado,
@@ -56,7 +59,14 @@ class Apoios {
       Pecas.pessoa(quem),
       el("b", "", `+${emPontos(votos)}`),
     );
-    const perto = ({ x, y }, desvio) => `${x + Curva.entre(-desvio, desvio)}px, ${y}px`;
+    const perto = ({ x, y }, desvio) => {
+      const centro = limitar(
+        x + Curva.entre(-desvio, desvio),
+        meiaLargura,
+        this.largura - meiaLargura,
+      );
+      return `${centro}px, ${y}px`;
+    };
     bolha.style.setProperty("--de", `translate(${perto(de, 60)})`);
     bolha.style.setProperty("--para", `translate(${perto(para, 40)})`);
     Pecas.exibir(this.bolhas, bolha, ms, maximo);

@@ -19,10 +19,8 @@ class Eleito {
     const { vencedor } = resultado;
     const partes = vencedor < 0 ? this.#empate(resultado) : this.#vitoria(resultado);
     const conteudo = el("div", "conteudo", ...partes, this.proximaRodada);
-    const festa =
-      vencedor < 0
-        ? el("div", "festa empate", conteudo)
-        : Pecas.doLado(vencedor, "festa", el("div", "raios"), conteudo);
+    const festa = vencedor < 0 ? el("div", "festa empate") : Pecas.doLado(vencedor, "festa");
+    festa.append(el("div", "raios"), conteudo);
     this.proxima(segundos);
     this.elemento.replaceChildren(festa);
     this.elemento.classList.add("aberto");

@@ -29,6 +29,7 @@ const Tela = {
   dimensionar(medidas) {
     Urnas.dimensionar(medidas.formato, medidas.escala);
     this.confete.dimensionar(medidas);
+    this.apoios.largura = medidas.largura;
     const origem = this.palco.getBoundingClientRect();
     const { offsetLeft, offsetTop } = Urnas.canvas;
     this.trajetos = this.marcador.cartoes.map(({ numeroDeVotos }, lado) => {

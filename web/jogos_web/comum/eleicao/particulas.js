@@ -12,6 +12,8 @@ class Particulas {
     chuva: { vida: 9, gravidade: 130, arrasto: 0.45, cresce: 0, opacidade: 1, papel: true },
   };
   static SEGUNDOS_SUMINDO = 0.5;
+  /** A burst starts this many seconds into its flight, or its first frames would be one blot. */
+  static AVANCO_DO_ESTOURO = 0.18;
 
   #todas;
   #proxima = 0;
@@ -46,12 +48,21 @@ class Particulas {
 
   /** Throws `quantas` particles all around a point, and mostly upwards. */
   estourar(tipo, quantas, x, y, forca, cores) {
+    const t = Particulas.AVANCO_DO_ESTOURO;
     for (let i = 0; i < quantas; i++) {
       const angulo = Curva.entre(0, 2 * Math.PI);
       const velocidade = forca * Curva.entre(0.3, 1);
       const vx = Math.cos(angulo) * velocidade;
       const vy = Math.sin(angulo) * velocidade - forca * 0.4;
-      this.emitir(tipo, x, y, vx, vy, Curva.entre(7, 12), cores[i % cores.length]);
+      this.emitir(
+        tipo,
+        x + vx * t,
+        y + vy * t,
+        vx,
+        vy,
+        Curva.entre(7, 12),
+        cores[i % cores.length],
+      );
     }
   }
 

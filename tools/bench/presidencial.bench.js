@@ -1,0 +1,9 @@
+import { benchGamePage } from "./game-page.js";
+
+await benchGamePage({
+  // Such an audience runs the usual 1000 m in seconds, which would leave mostly podium to measure.
+  address: "presidencial/index.html?pista=5000",
+  comments: ["1", "2", "vermelho", "verde", "rosa"],
+  round: () => window.Jogo.corrida.numero,
+  laps: 5,
+});
