@@ -1,0 +1,42 @@
+#include "core/application.hpp"
+
+#include "core/game_content.hpp"
+#include "shell/labels.hpp"
+
+namespace vexlo::core {
+namespace {
+
+constexpr shell::Size kMainSize{1280, 850};
+constexpr shell::Size kMainMinimumSize{900, 650};
+
+}  // namespace
+
+Application::Application(shell::Shell& shell, online::Settings settings)
+    : shell_(shell),
+      records_(shell, std::move(settings), shutdown_.get_token()),
+      dispatcher_(launcher_commands(records_)) {}
+
+Application::~Application() {
+  shutdown_.request_stop();
+}
+
+void Application::setup_hook() {
+  server_ = start_game_server(shell_, records_.updates);
+  shell_.open_window({.label = shell::kMainLabel,
+                      .address = std::string(shell::kStoreOrigin) + "/index.html",
+                      .title = "Vexlo " + records_.services.settings.app_version,
+                      .size = kMainSize,
+                      .minimum_size = kMainMinimumSize});
+}
+
+void Application::on_call(const shell::Call& call) {
+  dispatcher_.invoke_handler(call);
+}
+
+void Application::on_window_destroyed(const std::string& label) {
+  if (label != shell::kMainLabel) return;
+  records_.runtime.stop_connector();
+  shell::close_game_windows(shell_);
+}
+
+}  // namespace vexlo::core

@@ -1,0 +1,42 @@
+#include "shell/child_process.hpp"
+
+#include <utility>
+
+#include <boost/process/args.hpp>
+#include <boost/process/child.hpp>
+#include <boost/process/exe.hpp>
+#include <boost/process/io.hpp>
+#include <boost/process/start_dir.hpp>
+#ifdef _WIN32
+#include <boost/process/windows.hpp>
+#endif
+
+namespace vexlo::shell {
+
+namespace process = boost::process;
+
+struct ChildProcess::Handle {
+  process::child child;
+};
+
+ChildProcess::ChildProcess(const ProcessSpec& spec) : handle_(std::make_unique<Handle>()) {
+  handle_->child = process::child(
+      process::exe = spec.program.native(), process::args = spec.arguments,
+#ifdef _WIN32
+      process::windows::create_no_window,
+#endif
+      process::start_dir = spec.working_folder.native(),
+      (process::std_out & process::std_err) > process::filesystem::path(spec.output_file.native()));
+}
+
+ChildProcess::~ChildProcess() {
+  std::error_code ignored;
+  if (handle_->child.running(ignored)) handle_->child.terminate(ignored);
+  handle_->child.wait(ignored);
+}
+
+bool ChildProcess::running() {
+  return handle_->child.running();
+}
+
+}  // namespace vexlo::shell

@@ -1,0 +1,28 @@
+#include "shell/labels.hpp"
+
+#include <string_view>
+
+namespace vexlo::shell {
+namespace {
+
+constexpr std::string_view kGamePrefix = "game-";
+
+}  // namespace
+
+std::string game_label(const std::string& id) {
+  return std::string(kGamePrefix) + id;
+}
+
+std::vector<std::string> game_window_ids(const Shell& shell) {
+  std::vector<std::string> ids;
+  for (const auto& label : shell.window_labels()) {
+    if (label.starts_with(kGamePrefix)) ids.push_back(label.substr(kGamePrefix.size()));
+  }
+  return ids;
+}
+
+void close_game_windows(Shell& shell) {
+  for (const auto& id : game_window_ids(shell)) shell.close_window(game_label(id));
+}
+
+}  // namespace vexlo::shell
