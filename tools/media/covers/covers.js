@@ -1,5 +1,6 @@
 // How each game's name is lettered on its poster. A cover with `stage` is photographed from the
-// game itself at those seconds of its demo; any other is drawn by drawings/<id>.js.
+// game itself at those `seconds` of its demo, and its poster is cut around `subject` (a point in
+// fractions of the stage). Any other cover is drawn by drawings/<id>.js.
 
 export const COVERS = {
   multidao: { lines: ["Baile", ["da Live"]], ink: "#ff7ad9", shade: "#1c0540" },
@@ -11,14 +12,14 @@ export const COVERS = {
     lines: ["Batalha", ["de Torres"]],
     ink: "#ffc81e",
     shade: "#170d2e",
-    stage: [25, 50, 80],
+    stage: { seconds: [25, 50, 80], subject: { y: 0.5 } },
   },
-  urna: { lines: ["Disputa", ["da Live"]], ink: "#61fc78", shade: "#06162e", stage: [15, 30, 45] },
+  urna: { lines: ["Disputa", ["da Live"]], ink: "#61fc78", shade: "#06162e", stage: { seconds: [20, 60, 110], subject: { y: 0.47 }, withScoreboards: true } },
   presidencial: {
     lines: ["Corrida", ["da Live"]],
     ink: "#35d5ff",
     shade: "#071a3d",
-    stage: [8, 16, 24],
+    stage: { seconds: [14, 24, 34], subject: { x: 0.4, y: 0.52, zoom: 1.5 } },
   },
   pipa: { lines: ["Pipa", ["Combate"]], ink: "#ffd21e", shade: "#2b0f45" },
   escalada: { lines: ["Escalada"], ink: "#9dff5c", shade: "#04303d" },
@@ -31,19 +32,19 @@ export const COVERS = {
     lines: ["Penaltis", ["da Live"]],
     ink: "#9dff5c",
     shade: "#04200f",
-    stage: [8, 16, 24],
+    stage: { seconds: [8, 16, 24], subject: { y: 0.5 } },
   },
   pebolim: {
     lines: ["Rebolim", ["Gigante"]],
     ink: "#ffae1e",
     shade: "#241203",
-    stage: [8, 16, 24],
+    stage: { seconds: [8, 16, 24], subject: { y: 0.5 } },
   },
   embaixadinha: {
     lines: ["Direvuzerizo", ["Zuvereri 25"]],
     ink: "#ffe04a",
     shade: "#0a1430",
-    stage: [8, 16, 24],
+    stage: { seconds: [8, 16, 24], subject: { y: 0.5 } },
   },
   pinball: { lines: ["Pinball", ["Gigante"]], ink: "#ff6b9d", shade: "#0e0628" },
   aquario: { lines: ["Aquario", ["da Live"]], ink: "#7cf0ff", shade: "#041d52" },

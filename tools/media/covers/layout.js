@@ -45,13 +45,16 @@ export function fromDrawing(parts, cover) {
   };
 }
 
-/** `moments` are pictures of the whole stage; `scene` is one without the scoreboards. */
+/** `moments` are pictures of the whole stage; `scene` is the one that the poster is cut from. */
 export function fromStage({ moments, scene }, cover) {
   const image = (name, data, style = "") =>
     `<img class="${name}" style="${style}" src="data:image/png;base64,${data}">`;
   const phones = moments.map((moment) => image("phone", moment)).join("");
+  const light = `<div class="light" style="--ink: ${cover.ink}"></div>`;
+  const { x = 0.5, y, zoom = 1 } = cover.stage.subject;
+  const cut = `width: ${zoom * 100}%; transform: translate(${-x * 100}%, ${-y * 100}%)`;
   return {
-    hero: page(`${image("backdrop", scene)}<div>${phones}</div>`),
-    poster: page(image("scene", scene, cover.crop) + title(cover)),
+    hero: page(`${image("backdrop", scene)}${light}<div>${phones}</div>`),
+    poster: page(image("scene", scene, cut) + title(cover)),
   };
 }
