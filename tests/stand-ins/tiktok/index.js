@@ -1,0 +1,112 @@
+// Plays TikTok on 127.0.0.1: its pages and web API, the sign service and the push server.
+import http from "node:http";
+import https from "node:https";
+import { text } from "node:stream/consumers";
+import { makeCertificate } from "../../support/certificate.js";
+import { listen } from "../../support/ports.js";
+import { until } from "../../support/wait.js";
+import { PUSH_PATH, usualAnswer } from "./answers.js";
+import { PushServer } from "./push-server.js";
+import { respond } from "./respond.js";
+
+class TikTok {
+  /** The one room that exists. Tests may change it at any time. */
+  room = {
+    user: "streamer",
+    userId: "6800000000000000001",
+    roomId: "7400000000000000123",
+    avatar: "https://pictures.invalid/streamer.webp",
+    live: true,
+    /** Fields laid over the first fetch result, such as `messages` or an empty `cursor`. */
+    startData: {},
+    /** The push server's Handshake-Options header, such as "ping-interval=0.05". */
+    handshakeOptions: "",
+  };
+  /** Every request so far, the push connection's handshakes among them. */
+  requests = [];
+  push = new PushServer(this.room);
+  /** The variables that point a connector at the stand-in. */
+  env = {};
+  #scripts = new Map();
+
+  /** Changes the room. */
+  set(changes) {
+    Object.assign(this.room, changes);
+  }
+
+  /**
+   * Scripts the next answers on a path, in place of any still waiting; see `respond` for their
+   * form. Each is played once, or from then on with `repeat`. On "/push" they refuse the handshake.
+   */
+  answer(path, ...answers) {
+    this.#scripts.set(path, answers);
+  }
+
+  requestsTo(path) {
+    return this.requests.filter((request) => request.path === path);
+  }
+
+  /** The frames received of one type: "im_enter_room", "hb" or "ack". */
+  framesOf(type) {
+    return this.push.frames.filter((frame) => frame.payload_type === type);
+  }
+
+  /** Waits until clients have entered the room `count` times in all. */
+  entered(count = 1) {
+    return until(() => this.framesOf("im_enter_room").length >= count, `room entry ${count}`);
+  }
+
+  async serve(incoming, response) {
+    const request = this.#record(incoming, await text(incoming).catch(() => ""));
+    respond(response, this.#scripted(request.path) ?? usualAnswer(this.room, request));
+  }
+
+  upgrade(incoming, connection, head) {
+    const { path } = this.#record(incoming, "");
+    const refusal = path === PUSH_PATH ? this.#scripted(path) : { status: 404 };
+    if (!refusal) return this.push.accept(incoming, connection, head);
+
+    const response = new http.ServerResponse(incoming);
+    response.assignSocket(connection.on("error", () => {}));
+    response.on("finish", () => connection.end());
+    respond(response, refusal);
+  }
+
+  #record({ method, url, headers, socket }, body) {
+    const { pathname, searchParams } = new URL(url, this.room.origin);
+    const query = Object.fromEntries(searchParams);
+    const peer = socket.remoteAddress;
+    this.requests.push({ method, url, path: pathname, query, headers, body, peer });
+    return this.requests.at(-1);
+  }
+
+  #scripted(path) {
+    const answers = this.#scripts.get(path) ?? [];
+    return answers[0]?.repeat ? answers[0] : answers.shift();
+  }
+}
+
+/** Starts the stand-in until `t`'s `after` hook runs. Options other than `tls` change the room. */
+export async function startTikTok(t, { tls = false, ...room } = {}) {
+  const tiktok = new TikTok();
+  const certificate = tls ? makeCertificate() : null;
+  const server = tls ? https.createServer(certificate) : http.createServer();
+  const connections = new Set();
+  server.on("connection", (connection) => connections.add(connection));
+  server.on("request", (...event) => tiktok.serve(...event));
+  server.on("upgrade", (...event) => tiktok.upgrade(...event));
+  t.after(() => {
+    server.close();
+    for (const connection of connections) connection.destroy();
+  });
+
+  const origin = `${tls ? "https" : "http"}://127.0.0.1:${await listen(server)}`;
+  tiktok.set({ ...room, origin });
+  tiktok.env = {
+    TIKTOK_APP_URL: origin,
+    TIKTOK_WEBCAST_URL: `${origin}/webcast`,
+    SIGN_API_URL: origin,
+    ...(tls && { SSL_CERT_FILE: certificate.file }),
+  };
+  return tiktok;
+}

@@ -1,0 +1,54 @@
+import { WebSocketServer } from "ws";
+import { decodeClientFrame, encodePush } from "./wire.js";
+
+/** TikTok's push server. Its commands act on every open connection. */
+export class PushServer {
+  /** Every frame received, decoded. */
+  frames = [];
+  /** The close code of every connection that has ended. */
+  closeCodes = [];
+  #server = new WebSocketServer({ noServer: true, perMessageDeflate: false });
+
+  constructor(room) {
+    this.#server.on("headers", (headers) => {
+      if (room.handshakeOptions) headers.push(`Handshake-Options: ${room.handshakeOptions}`);
+    });
+  }
+
+  get sockets() {
+    return [...this.#server.clients];
+  }
+
+  accept(request, connection, head) {
+    this.#server.handleUpgrade(request, connection, head, (socket) => {
+      socket.on("message", (bytes) => this.frames.push(decodeClientFrame(bytes)));
+      socket.on("close", (code) => this.closeCodes.push(code));
+      socket.on("error", () => {});
+    });
+  }
+
+  /** Pushes messages in one frame; see `encodePush` for the options. */
+  send(messages, options) {
+    this.sendBytes(encodePush(messages, options));
+  }
+
+  /** Takes a buffer or base64. */
+  sendBytes(bytes) {
+    const data = typeof bytes === "string" ? Buffer.from(bytes, "base64") : bytes;
+    for (const socket of this.sockets) socket.send(data);
+  }
+
+  close(code) {
+    for (const socket of this.sockets) socket.close(code);
+  }
+
+  /** Cuts the connections without a closing handshake. */
+  drop() {
+    for (const socket of this.sockets) socket.terminate();
+  }
+
+  /** Stops reading while keeping the connections open. */
+  stall() {
+    for (const socket of this.sockets) socket.pause();
+  }
+}
