@@ -1,6 +1,7 @@
 #include "net/url.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 #include <boost/url/encode.hpp>
 #include <boost/url/grammar/lut_chars.hpp>
@@ -15,6 +16,15 @@ namespace urls = boost::urls;
 constexpr auto kQueryChars =
     urls::unreserved_chars + urls::grammar::lut_chars("%!$&'()*+,;=:@/?[]|");
 
+// Boost.URL's own conversion lets a number that is too large wrap around.
+std::uint16_t port_number(std::string_view digits) {
+  if (digits.empty()) return 0;
+  const auto port = parse_integer(digits);
+  if (!port || !std::in_range<std::uint16_t>(*port))
+    throw std::invalid_argument("Not a valid port.");
+  return static_cast<std::uint16_t>(*port);
+}
+
 }  // namespace
 
 Url Url::parse(std::string_view address) {
@@ -24,8 +34,7 @@ Url Url::parse(std::string_view address) {
   const auto origin =
       address.substr(0, address.find_first_of("/?#", scheme_end + kAfterScheme.size()));
   const auto parsed = urls::parse_uri(origin);
-  if (scheme_end == std::string_view::npos || !parsed || parsed->encoded_host().empty() ||
-      (!parsed->port().empty() && parsed->port_number() == 0)) {
+  if (scheme_end == std::string_view::npos || !parsed || parsed->encoded_host().empty()) {
     throw std::invalid_argument("Not a valid absolute address.");
   }
 
@@ -35,7 +44,7 @@ Url Url::parse(std::string_view address) {
           .username = parsed->user(),
           .password = parsed->password(),
           .host = lower_case(parsed->host()),
-          .port = parsed->port_number(),
+          .port = port_number(parsed->port()),
           .path = std::string(path.empty() ? "/" : path),
           .query = std::string(query)};
 }
