@@ -14,7 +14,12 @@ export const COVERS = {
     shade: "#170d2e",
     stage: { seconds: [25, 50, 80], subject: { y: 0.5 } },
   },
-  urna: { lines: ["Disputa", ["da Live"]], ink: "#61fc78", shade: "#06162e", stage: { seconds: [20, 60, 110], subject: { y: 0.47 }, withScoreboards: true } },
+  urna: {
+    lines: ["Disputa", ["da Live"]],
+    ink: "#61fc78",
+    shade: "#06162e",
+    stage: { seconds: [20, 60, 110], subject: { y: 0.47 }, withScoreboards: true },
+  },
   presidencial: {
     lines: ["Corrida", ["da Live"]],
     ink: "#35d5ff",

@@ -1,21 +1,29 @@
 import { openGame } from "../../../tests/support/browser.js";
 import { advance, installPageClock } from "../../../tests/support/page-clock.js";
 
-const FRAME_MS = 100;
 const SCENE_ONLY =
   "body * { visibility: hidden !important } canvas { visibility: visible !important }";
 
+/** Runs in the page, so that the same demo is played, and the same cover made, every time. */
+function fixChance() {
+  let state = 7;
+  Math.random = () => (state = (state * 48_271) % 0x7fffffff) / 0x7fffffff;
+}
+
 /** Plays a built game with its demo audience and photographs it at the given seconds. */
 export async function photographStage(scope, id, { seconds, withScoreboards }) {
-  const { page } = await openGame(scope, `${id}/index.html?demo=1&som=0&semente=7`, {
+  const { page, problems } = await openGame(scope, `${id}/index.html?demo=1&som=0&semente=7`, {
     width: 720,
     height: 1280,
-    beforeLoad: installPageClock,
+    beforeLoad: `(${installPageClock})(); (${fixChance})();`,
   });
+  const missing = problems.find((problem) => problem.startsWith("404"));
+  if (missing) throw new Error(`${id} is not fully built: ${missing}`);
+
   const shoot = () => page.screenshot({ encoding: "base64" });
   const moments = [];
   for (const [i, second] of seconds.entries()) {
-    await advance(page, (second - (seconds[i - 1] ?? 0)) * 1000, FRAME_MS);
+    await advance(page, (second - (seconds[i - 1] ?? 0)) * 1000);
     moments.push(await shoot());
   }
   if (!withScoreboards) await page.addStyleTag({ content: SCENE_ONLY });
