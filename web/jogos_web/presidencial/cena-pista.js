@@ -23,8 +23,8 @@ class Pista {
     };
   }
 
-  /** `numeros` are painted on the back lane and on the front one. */
-  desenharChao(camera, numeros) {
+  /** `numeros` are painted on the back lane and on the front one; the gantry stays below `teto`. */
+  desenharChao(camera, numeros, teto) {
     const { c, L } = this;
     c.lineCap = "butt";
     Pincel.faixa(c, 0, L.pistaTopo, L.W, L.pistaBase - L.pistaTopo, Pista.TERRACOTA);
@@ -39,7 +39,7 @@ class Pista {
     for (let metros = 0; metros < camera.pista; metros += Pista.METROS_ENTRE_MARCAS) {
       if (this.#aVista(camera, metros)) this.#desenharMarca(camera, metros);
     }
-    if (this.#aVista(camera, camera.pista)) this.#desenharChegada(camera);
+    if (this.#aVista(camera, camera.pista)) this.#desenharChegada(camera, teto);
   }
 
   /** What passes in front of the runners: the tape and the photo's red line. */
@@ -126,7 +126,7 @@ class Pista {
     );
   }
 
-  #desenharChegada(camera) {
+  #desenharChegada(camera, teto) {
     const { c, L } = this;
     const casa = (L.pistaBase - L.pistaTopo) / Pista.CASAS_DO_XADREZ;
     for (let linha = 0; linha < Pista.CASAS_DO_XADREZ; linha++) {
@@ -139,7 +139,7 @@ class Pista {
     }
     const escala = L.escalas[0];
     const x = camera.xDe(camera.pista, L.pistaTopo);
-    const topo = L.pes[0] - Pista.ALTURA_DO_PORTICO * escala;
+    const topo = Math.max(L.pes[0] - Pista.ALTURA_DO_PORTICO * escala, teto + 12);
     this.#desenharPoste(x, L.pistaTopo - Pista.ALTURA_DA_FITA * escala - 10, L.pistaTopo + 12);
     this.#desenharPoste(x - 145 * escala, topo, L.pistaTopo + 8);
     this.#desenharPoste(x + 145 * escala, topo, L.pistaTopo + 8);

@@ -11,6 +11,8 @@ const Cena = {
   FONTE_DO_ATRASO: Pincel.fonteDeCartaz(44),
 
   t: 0,
+  /** Above this height the overlay hides the stage. */
+  teto: 0,
   corredores: [],
   /** Reused on every frame: where each side stands, and what it is doing. */
   telas: [0, 1].map(() => ({ x: 0, y: 0, pe: 0, escala: 1, longe: false })),
@@ -147,12 +149,14 @@ const Cena = {
 
   desenhar(passo) {
     const { c, L, camera, efeitos } = this;
+    // Everything is painted over, but clearing lets the browser drop a frame it has not shown yet.
+    c.clearRect(0, 0, L.W + 1, L.H + 1);
     c.save();
     this.enquadrar();
     this.estadio.desenharFundo(c, this.t, camera.odometro);
     this.torcida.quadro(c, passo, camera.odometro);
     this.estadio.desenharPaineis(c, this.t, camera.odometro);
-    this.pista.desenharChao(camera, this.numeros);
+    this.pista.desenharChao(camera, this.numeros, this.teto);
     for (const lado of this.raias) this.desenharCorredor(lado);
     this.pista.desenharFrente(camera);
     efeitos.desenhar(c, passo);
@@ -194,7 +198,7 @@ const Cena = {
     const { c, vis } = this;
     const { x, y } = this.telas[lado];
     const texto = `−${Math.round(vis[1 - lado] - vis[lado])} m`;
-    const meio = y - 52 + 5 * Math.sin(4 * this.t);
+    const meio = Math.max(y - 52, this.teto + 44) + 5 * Math.sin(4 * this.t);
     Pincel.caixa(c, x - 92, meio - 32, 184, 64, 32, this.candidatos[lado].cor, Pincel.BRANCO, 5);
     Pincel.texto(c, texto, x, meio + 2, this.FONTE_DO_ATRASO, Pincel.BRANCO, "center", 160);
   },

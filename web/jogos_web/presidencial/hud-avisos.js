@@ -9,8 +9,6 @@ class Avisos {
   static AVISO = { ms: 3300, maximo: 2 };
   static FAIXA_MS = 2200;
 
-  /** Bubbles stay below this height of the stage. */
-  teto = 0;
   #pilhas = [0, 1].map(() => ({ andar: 0, em: -Infinity }));
 
   constructor(palco, candidatos) {
@@ -56,20 +54,31 @@ class Avisos {
   }
 
   #bolha(lado, quem, grito, grande) {
-    const { ms, maximo, altura, subida, meiaLargura } = Avisos.BOLHA;
+    const { x, y, subida } = this.#lugarDaBolha(lado);
+    const classe = grande ? "bolha grande" : "bolha";
+    const bolha = Pecas.doLado(lado, classe, Pecas.pessoa(quem), el("b", "", grito));
+    bolha.style.cssText = `left: ${x}px; top: ${y}px; --subida: ${-subida}px`;
+    Pecas.exibir(this.bolhas, bolha, Avisos.BOLHA.ms, Avisos.BOLHA.maximo);
+  }
+
+  /** Where a side's next bubble starts, and how far it may rise. */
+  #lugarDaBolha(lado) {
+    const { altura, subida, meiaLargura } = Avisos.BOLHA;
     const { x, y, longe } = Cena.telaDo(lado);
     // Side by side, the runners share one stack above both heads.
     const rival = Cena.telaDo(1 - lado);
     const juntos = Math.abs(x - rival.x) < 1.5 * meiaLargura;
     const cabeca = (juntos ? Math.min(y, rival.y) : y) - (longe ? Avisos.ALTURA_DA_PILULA : 0);
-    const base = cabeca - this.#andarLivre(this.#pilhas[juntos ? 0 : lado]) * altura;
-    const classe = grande ? "bolha grande" : "bolha";
-    const bolha = Pecas.doLado(lado, classe, Pecas.pessoa(quem), el("b", "", grito));
-    bolha.style.left = `${limitar(x, meiaLargura, Cena.L.W - meiaLargura)}px`;
-    const topo = Math.max(base, this.teto + altura);
-    bolha.style.top = `${topo}px`;
-    bolha.style.setProperty("--subida", `${-Math.min(subida, topo - altura - this.teto)}px`);
-    Pecas.exibir(this.bolhas, bolha, ms, maximo);
+    const folga = Math.max(0, cabeca - altura - Cena.teto);
+    // The floors that do not fit under the overlay hang below the first one.
+    const andar = this.#andarLivre(this.#pilhas[juntos ? 0 : lado]);
+    const cabem = Math.floor(folga / altura);
+    const nivel = andar > cabem ? cabem - andar : andar;
+    return {
+      x: limitar(x, meiaLargura, Cena.L.W - meiaLargura),
+      y: Cena.teto + altura + folga - nivel * altura,
+      subida: Math.min(subida, folga - Math.max(0, nivel) * altura),
+    };
   }
 
   /** Bubbles that come close together stack up, instead of hiding one another. */

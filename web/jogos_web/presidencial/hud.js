@@ -19,12 +19,12 @@ const Hud = {
     this.premiacao = new Podio(parte(".podio"), candidatos);
   },
 
-  /** Takes the stage's measures once, so that no bubble has to. */
+  /** Takes the stage's measures once, so that no bubble or frame has to. */
   medir(medidas) {
     const fins = [".chamada", ".progresso"]
       .map(this.parte)
       .map((e) => e.offsetTop + e.offsetHeight);
-    this.avisos.teto = Math.max(...fins);
+    Cena.teto = Math.max(...fins);
     this.escala = medidas.escala;
     this.confete.dimensionar(medidas);
   },
