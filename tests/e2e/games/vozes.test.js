@@ -1,0 +1,58 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { openGame } from "../../support/browser.js";
+import { until } from "../../support/wait.js";
+
+/** Notes, by clip, how often each audio element has ended or gone back to its start. */
+function watchAudio() {
+  window.heard = {};
+  window.audios = [];
+  window.Audio = class extends Audio {
+    constructor(source) {
+      super(source);
+      const note = (what) => {
+        const key = `${this.src.match(/([\w-]+)\.mp3$/)?.[1]} ${what}`;
+        window.heard[key] = (window.heard[key] ?? 0) + 1;
+      };
+      let last = 0;
+      this.addEventListener("ended", () => note("ended"));
+      this.addEventListener("timeupdate", () => {
+        if (this.loop && this.currentTime < last) note("looped");
+        last = this.currentTime;
+      });
+      window.audios.push(this);
+    }
+  };
+}
+
+// The tests' server, like the launcher's, does not answer Range requests.
+test("loops go round and effects play again from a server without ranges", async (t) => {
+  const address = "presidencial/index.html?demo=1";
+  const { page, problems } = await openGame(t, address, {
+    width: 90,
+    height: 160,
+    beforeLoad: watchAudio,
+  });
+  const heard = (key, times) =>
+    until(() => page.evaluate((k, n) => window.heard[k] >= n, key, times), `${key} × ${times}`);
+  await page.evaluate(() => {
+    window.Jogo.pausado = true;
+    for (const audio of window.audios) if (audio.loop) audio.playbackRate = 8;
+  });
+  await heard("musica-corrida looped", 2);
+  await heard("torcida looped", 2);
+
+  // Four at once use up the three copies, so the first is rewound in mid-play.
+  await page.evaluate('for (let i = 0; i < 4; i++) Vozes.efeito("tecla")');
+  await heard("tecla ended", 3);
+  await page.evaluate('Vozes.efeito("tecla")');
+  await heard("tecla ended", 4);
+
+  const playing = () =>
+    page.evaluate(() => window.audios.filter((a) => a.loop && !a.paused).length);
+  await page.keyboard.press("s");
+  assert.equal(await playing(), 0);
+  await page.keyboard.press("s");
+  assert.equal(await playing(), 2);
+  assert.deepEqual(problems, []);
+});
