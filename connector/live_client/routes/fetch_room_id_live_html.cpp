@@ -11,7 +11,7 @@ namespace vexlo::live {
 namespace {
 
 Json page_state(std::string_view html) {
-  const auto state = embedded_json(html, "SIGI_STATE");
+  const auto state = first_capture(html, FetchRoomIdLiveHTMLRoute::SIGI_PATTERN);
   if (!state) {
     throw FailedParseRoomIdError(
         "Failed to extract the SIGI_STATE HTML tag, you might be blocked by TikTok.");

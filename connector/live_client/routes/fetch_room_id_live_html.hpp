@@ -13,6 +13,9 @@ using FailedParseRoomIdError = ClientError<"FailedParseRoomIdError">;
 /// Reads a streamer's room id from their live page, which also tells offline from unknown.
 class FetchRoomIdLiveHTMLRoute : public ClientRoute {
  public:
+  static constexpr const char* SIGI_PATTERN =
+      R"(<script id="SIGI_STATE" type="application/json">(.*?)</script>)";
+
   using ClientRoute::ClientRoute;
 
   /// The room id in text form, not yet known to be a number.

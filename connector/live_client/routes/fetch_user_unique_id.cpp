@@ -10,7 +10,7 @@ namespace vexlo::live {
 namespace {
 
 Json app_info(std::string_view html) {
-  const auto data = embedded_json(html, "__UNIVERSAL_DATA_FOR_REHYDRATION__");
+  const auto data = first_capture(html, FetchUserUniqueIdRoute::APP_INFO_PATTERN);
   if (!data) {
     throw FailedParseAppInfo(
         "Failed to extract data __UNIVERSAL_DATA_FOR_REHYDRATION__, "

@@ -15,6 +15,9 @@ using FailedResolveUserId = ClientError<"FailedResolveUserId">;
 /// Turns a numeric user id into the user's name, through their profile page.
 class FetchUserUniqueIdRoute : public ClientRoute {
  public:
+  static constexpr const char* APP_INFO_PATTERN =
+      R"(<script id="__UNIVERSAL_DATA_FOR_REHYDRATION__" type="application/json">(.*?)</script>)";
+
   using ClientRoute::ClientRoute;
 
   Task<std::string> operator()(std::int64_t user_id);

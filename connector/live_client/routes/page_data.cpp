@@ -1,18 +1,16 @@
 #include "live_client/routes/page_data.hpp"
 
-#include <fmt/core.h>
 #include <re2/re2.h>
 
 #include <nlohmann/json.hpp>
 
 namespace vexlo::live {
 
-std::optional<std::string> embedded_json(std::string_view html, std::string_view id) {
-  const RE2 pattern(fmt::format(R"(<script id="{}" type="application/json">(.*?)</script>)", id),
-                    RE2::Latin1);
-  std::string json;
-  if (!RE2::PartialMatch({html.data(), html.size()}, pattern, &json)) return std::nullopt;
-  return json;
+std::optional<std::string> first_capture(std::string_view html, const char* pattern) {
+  std::string capture;
+  const bool found =
+      RE2::PartialMatch({html.data(), html.size()}, RE2(pattern, RE2::Latin1), &capture);
+  return found ? std::optional(capture) : std::nullopt;
 }
 
 const Json& member_or_null(const Json& object, const std::string& key) {

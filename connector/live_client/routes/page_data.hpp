@@ -9,8 +9,8 @@ namespace vexlo::live {
 
 using Json = nlohmann::ordered_json;
 
-/// The text of the first JSON script element with that id that stands on one line.
-std::optional<std::string> embedded_json(std::string_view html, std::string_view id);
+/// What the one group of a regular expression captures at its first match in a page.
+std::optional<std::string> first_capture(std::string_view html, const char* pattern);
 
 /// A member of an object, or null when it is absent. Throws a type error for anything but an
 /// object.
