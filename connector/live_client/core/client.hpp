@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "live_client/core/callback.hpp"
 #include "live_client/core/emitter.hpp"
 #include "live_client/core/event_parser.hpp"
 #include "live_client/push/ws_client.hpp"
@@ -51,10 +50,6 @@ class KeyboardInterrupt : public std::runtime_error {
 /// It must outlive its connection: wait for the task that `start` returns, or for `disconnect`.
 class ZerEraDidiClient : public EventEmitter, public ParseSettings {
  public:
-  /// Called or started once the connection's task exists, before its first event.
-  using Callback =
-      std::variant<std::monostate, std::function<void()>, std::function<Task<>()>, Task<>>;
-
   /// `unique_id` is a name, "@name", or the address of a profile or a live. Makes no request.
   explicit ZerEraDidiClient(std::string_view unique_id, ClientOptions options = {});
   explicit ZerEraDidiClient(std::int64_t unique_id, ClientOptions options = {})
@@ -67,7 +62,8 @@ class ZerEraDidiClient : public EventEmitter, public ParseSettings {
   /// Ends the connection and the video recording; the client can then be started again.
   Task<> disconnect(bool close_client = false);
 
-  /// Starts and waits for the connection's end. Cancelled, it cleans up and returns.
+  /// Starts, runs the callback before the first event, and waits for the connection's end.
+  /// Cancelled, it cleans up and returns.
   Task<TaskHandle> connect(Callback callback = {}, StartOptions options = {});
   /// `connect` for a thread without an event loop. Ctrl+C cleans up and throws KeyboardInterrupt.
   TaskHandle run(StartOptions options = {});

@@ -12,11 +12,6 @@
 namespace vexlo::live {
 namespace {
 
-/// Keeps a coroutine function's captures alive while it runs.
-Task<> call(std::function<Task<>()> function) {
-  co_await function();
-}
-
 Task<> interrupt() {
   asio::signal_set signals(co_await asio::this_coro::executor, SIGINT);
   co_await signals.async_wait(asio::use_awaitable);
@@ -42,13 +37,8 @@ Task<TaskHandle> ZerEraDidiClient::connect(Callback callback, StartOptions optio
 Task<> ZerEraDidiClient::follow(TaskHandle task, Callback callback) {
   const auto executor = co_await asio::this_coro::executor;
   const auto call_and_wait = [&]() -> Task<> {
-    if (auto* function = std::get_if<std::function<Task<>()>>(&callback)) {
-      spawn(executor, call(std::move(*function)));
-    } else if (auto* pending = std::get_if<Task<>>(&callback)) {
-      spawn(executor, std::move(*pending));
-    } else if (const auto* plain = std::get_if<std::function<void()>>(&callback)) {
-      (*plain)();
-    }
+    if (callback.task.valid()) spawn(executor, std::move(callback.task));
+    if (callback.plain) callback.plain();
     co_await task.wait();
   };
   // A callback that throws must not leave the connection running with nobody to wait for it.

@@ -50,7 +50,7 @@ class EventEmitter {
   /// Returns a function that registers the handler given to it.
   template <Event E>
   auto on() {
-    return [this](EventHandler<E> auto f) { return add_listener<E>(std::move(f)); };
+    return [this](EventHandler<E> auto f) { return this->add_listener<E>(std::move(f)); };
   }
 
   template <Event E>
