@@ -7,7 +7,7 @@
 
 #include "live_client/proto/schema.hpp"
 
-namespace vexlo::testing {
+namespace vexlo::test {
 
 /// A schema message from protobuf's text form.
 template <class Message>
@@ -29,4 +29,4 @@ inline std::string shown_as(const std::string& key) {
   return "common { display_text { key: '" + key + "' } } ";
 }
 
-}  // namespace vexlo::testing
+}  // namespace vexlo::test

@@ -9,8 +9,8 @@
 namespace vexlo::live {
 namespace {
 
-using testing::encoded;
-using testing::shown_as;
+using test::encoded;
+using test::shown_as;
 
 static_assert(CustomEvent<FollowEvent> && !CustomEvent<SocialEvent> && !Event<BaseEvent>);
 

@@ -6,8 +6,8 @@
 namespace vexlo::proto {
 namespace {
 
+using test::from_text;
 using ::testing::ElementsAre;
-using testing::from_text;
 
 ExtendedUser user(const std::string& text) {
   return ExtendedUser::from_user(from_text<User>(text));
