@@ -11,9 +11,9 @@ constexpr shell::Size kMainMinimumSize{900, 650};
 
 }  // namespace
 
-Application::Application(shell::Shell& shell, online::Settings settings)
+Application::Application(shell::Shell& shell, online::Settings settings, std::uint16_t feed_port)
     : shell_(shell),
-      records_(shell, std::move(settings), shutdown_.get_token()),
+      records_(shell, std::move(settings), feed_port, shutdown_.get_token()),
       dispatcher_(launcher_commands(records_)) {}
 
 Application::~Application() {

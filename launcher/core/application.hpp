@@ -13,7 +13,7 @@ namespace vexlo::core {
 /// the content server and the connector.
 class Application final : public shell::ShellListener {
  public:
-  Application(shell::Shell& shell, online::Settings settings);
+  Application(shell::Shell& shell, online::Settings settings, std::uint16_t feed_port);
   ~Application() override;
 
   /// Starts the content server and opens the main window. The launcher cannot run if this throws.

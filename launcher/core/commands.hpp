@@ -10,8 +10,9 @@ namespace vexlo::core {
 
 /// The state that commands act on.
 struct Records {
-  Records(shell::Shell& shell, online::Settings settings, std::stop_token shutdown)
-      : runtime(shell, kFeedPort),
+  Records(shell::Shell& shell, online::Settings settings, std::uint16_t feed_port,
+          std::stop_token shutdown)
+      : runtime(shell, feed_port),
         services{std::move(settings), shell, runtime, std::move(shutdown)},
         account(services),
         updater(services) {}

@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "core/runtime.hpp"
 #include "shell/command_error.hpp"
 #include "shell/labels.hpp"
 
@@ -69,8 +68,8 @@ std::string game_window_title(std::string_view title) {
 
 }  // namespace
 
-void game_open(shell::Shell& shell, const online::GameUpdates& content, const std::string& id,
-               bool demo) {
+void game_open(shell::Shell& shell, const online::GameUpdates& content, std::uint16_t feed_port,
+               const std::string& id, bool demo) {
   const auto* game = std::ranges::find(game_titles, id, &Game::id);
   const auto page = fmt::format("jogos_web/{}/index.html", id);
   if (game == std::end(game_titles) ||
@@ -79,7 +78,7 @@ void game_open(shell::Shell& shell, const online::GameUpdates& content, const st
   }
   shell.open_window({.label = shell::game_label(id),
                      .address = fmt::format("http://127.0.0.1:{}/{}?demo={:d}&ws={}", content.port,
-                                            page, demo, kFeedPort),
+                                            page, demo, feed_port),
                      .title = game_window_title(game->title),
                      .size = kGameSize,
                      .minimum_size = kGameMinimumSize});

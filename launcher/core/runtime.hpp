@@ -12,8 +12,6 @@
 
 namespace vexlo::core {
 
-inline constexpr std::uint16_t kFeedPort = 18765;
-
 struct ConnectorStatus {
   bool running = false;
   std::uint16_t port = 0;
@@ -26,6 +24,8 @@ struct ConnectorStatus {
 class Runtime final : public online::LiveConnection {
  public:
   Runtime(shell::Shell& shell, std::uint16_t feed_port) : shell_(shell), feed_port_(feed_port) {}
+
+  std::uint16_t feed_port() const { return feed_port_; }
 
   /// Returns once the process exists, without waiting for its feed.
   void connector_start(const std::string& user, bool mock);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "online/services.hpp"
 
 namespace vexlo::core {
+
+/// Where the connector serves the live feed. The launcher's pages know it too.
+inline constexpr std::uint16_t kFeedPort = 18765;
 
 /// Names the per-user data folder.
 const char* app_identifier();
