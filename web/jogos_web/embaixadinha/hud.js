@@ -11,7 +11,9 @@ const NOME_EFEITO = {
 const SIMBOLO_EFEITO = { brilho: "✨", lento: "🐢", vento: "🌪️", fogo: "🔥", show: "⭐" };
 
 const LADOS = ["a", "b"];
-const POPS = { porLado: 3, ms: 1100, msDoTruque: 1900 };
+const POP_MS = { toque: 1100, truque: 1900 };
+/** The heights at which a side's names settle; with all of them taken, a name is skipped. */
+const PISTAS = [0, 1, 2];
 const FOLEGO_BAIXO = 25;
 const SEGUNDOS_FINAIS = 10;
 const ROTULO_DA_FASE = { pausa: "Parado", fim: "Fim", intervalo: "Fim" };
@@ -144,36 +146,34 @@ class HudDaEmbaixadinha extends HudDosClubes {
   toque({ time, nome, valor }) {
     const lado = this.ladoDe(time);
     if (!nome || !lado) return;
-    const naTela = this.$(".pops").querySelectorAll(`.toque.${lado}`);
-    if (naTela.length >= POPS.porLado) return;
-    // Names that come together rise along lanes of their own instead of covering each other.
-    const ocupadas = [...naTela].map((pop) => pop.dataset.pista);
-    const pop = el(
-      "div",
-      `pop toque ${lado}`,
-      el("span", "", arroba(nome, 13), valor > 1 && ` +${valor}`),
-    );
-    pop.dataset.pista = ["0", "1", "2"].find((pista) => !ocupadas.includes(pista));
-    this.soltarPop(lado, pop, POPS.ms);
+    const pista = PISTAS.find((n) => !this.$(".pops").querySelector(`.${lado}.pista-${n}`));
+    if (pista === undefined) return;
+    const texto = el("span", "", arroba(nome, 13), valor > 1 && ` +${valor}`);
+    this.soltarPop(lado, el("div", `pop toque ${lado} pista-${pista}`, texto), POP_MS.toque);
   }
 
   truque({ time, nome, valor, truque }) {
     const lado = this.ladoDe(time);
     if (!lado) return;
     this.$(".pops").querySelector(`.truque.${lado}`)?.remove();
-    const texto = [el("b", "", `${NOME_TRUQUE[truque]}!`), `${arroba(nome, 13)} +${valor}`];
-    this.soltarPop(
-      lado,
-      el("div", `pop truque ${lado}`, el("span", "", ...texto)),
-      POPS.msDoTruque,
+    const texto = el(
+      "span",
+      "",
+      el("b", "", `${NOME_TRUQUE[truque]}!`),
+      `${arroba(nome, 13)} +${valor}`,
     );
+    this.soltarPop(lado, el("div", `pop truque ${lado}`, texto), POP_MS.truque);
   }
 
+  /** A pop springs from the ball to above the player's head, where it hides neither of them. */
   soltarPop(lado, pop, ms) {
-    const bola = this.lados[lado].pontos?.bola;
-    if (!bola) return;
-    this.levar(this.pintar(pop, this[lado]), { x: limitar(bola.x, 220, 860), y: bola.y });
-    this.$(".pops").append(pop);
+    if (!this.lados[lado].pontos) return;
+    const { bola, cabeca } = this.lados[lado].pontos;
+    const x = limitar(bola.x, 220, 860);
+    pop.style.setProperty("--da-bola", `${bola.x - x}px, ${bola.y - cabeca.y}px`);
+    this.levar(this.pintar(pop, this[lado]), { x, y: cabeca.y });
+    // Tricks go first: the styles fade the later siblings that a trick would cover.
+    this.$(".pops")[pop.matches(".truque") ? "prepend" : "append"](pop);
     setTimeout(() => pop.remove(), ms);
   }
 

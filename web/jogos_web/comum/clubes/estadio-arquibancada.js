@@ -17,13 +17,13 @@ class Arquibancada {
     this.U = Personagens.uniformesDaTorcida();
     this.setores = [0, 1].map(() => ({ extra: 0, humor: 0, humorAte: 0, olaAte: 0 }));
     /** Where the ring above the last row stands. */
-    this.anel = vetor(0, this.yDa(fileiras) + 1.6, this.zDa(fileiras));
+    this.anel = vetor(0, this.yDa(fileiras) + 1.25, this.zDa(fileiras));
     this.grupo = new THREE.Group().add(this.construir(fileiras));
     this.lotar(this.assentos(fileiras, passo, alcance));
     this.bandeiras = [-1, 1].map((lado) => {
       const bandeira = new Bandeira(this.U.uT, lado);
       const { x, fileira } = bandeiras;
-      bandeira.malha.position.set(lado * x, this.yDa(fileira) + 1.9, this.zDa(fileira) + 1.3);
+      bandeira.malha.position.set(lado * x, this.yDa(fileira) + 1.3, this.zDa(fileira) + 1.8);
       bandeira.malha.rotation.x = -0.32;
       this.grupo.add(bandeira.malha);
       return bandeira;
@@ -53,11 +53,11 @@ class Arquibancada {
       bloco("#7480bc", 1.4, altura / 2, fundo / 2, y + altura / 2, z - fundo / 4);
       bloco("#ffd23a", 1.4, 0.06, 0.06, y + 0.04, z + fundo / 2 + 0.04);
     }
-    bloco("#27306a", largura, DEGRAU.y + 0.35, 0.3, DEGRAU.y + 0.35, DEGRAU.z + 0.65);
+    bloco("#4a56b8", largura, DEGRAU.y + 0.35, 0.3, DEGRAU.y + 0.35, DEGRAU.z + 0.65);
     bloco("#dfe6ff", largura, 0.09, 0.36, DEGRAU.y + 0.44, DEGRAU.z + 0.65);
-    const teto = this.anel.y + 0.9;
+    const teto = this.anel.y + 0.58;
     bloco("#232a62", largura, teto, 3, teto, this.anel.z - 1.55);
-    bloco("#c9d3ff", largura, 0.22, 3.6, teto + 0.1, this.anel.z - 1.3);
+    bloco("#c9d3ff", largura, 0.14, 3, teto + 0.14, this.anel.z - 1.5);
     const concreto = new THREE.MeshLambertMaterial({ vertexColors: true });
     return new THREE.Mesh(fundirColorido(pecas), concreto);
   }

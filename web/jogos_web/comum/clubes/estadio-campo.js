@@ -29,10 +29,19 @@ function criarCeu() {
   const pontos = Array.from({ length: conforme(400, 150) }, () =>
     vetor().setFromSphericalCoords(380, entre(0.35, 1.3), Math.PI + entre(-1, 1)),
   );
-  const luz = { map: Pecas.textura("brilho"), size: 5, transparent: true, ...distante };
+  const brilhos = pontos.flatMap(() => Array(3).fill(entre(0.35, 1) ** 3));
   const estrelas = new THREE.Points(
-    new THREE.BufferGeometry().setFromPoints(pontos),
-    new THREE.PointsMaterial(luz),
+    new THREE.BufferGeometry()
+      .setFromPoints(pontos)
+      .setAttribute("color", new THREE.Float32BufferAttribute(brilhos, 3)),
+    new THREE.PointsMaterial({
+      map: Pecas.textura("brilho"),
+      size: 4.5,
+      vertexColors: true,
+      blending: THREE.AdditiveBlending,
+      transparent: true,
+      ...distante,
+    }),
   );
   return new THREE.Group().add(cupula, estrelas);
 }
@@ -74,7 +83,7 @@ function criarGramado({ centroZ, pistaZ, riscar }) {
   const grama = new THREE.MeshLambertMaterial({ map: campo });
   grama.onBeforeCompile = (shader) => {
     shader.uniforms.uFios = { value: fios };
-    const tecer = "diffuseColor.rgb *= 1.7 * texture2D(uFios, vMapUv * vec2(20.0, 15.0)).rgb;";
+    const tecer = "diffuseColor.rgb *= 1.7 * texture2D(uFios, vMapUv * vec2(36.0, 24.0)).rgb;";
     shader.fragmentShader = shader.fragmentShader
       .replace("#include <common>", "$&\nuniform sampler2D uFios;")
       .replace("#include <map_fragment>", `$&\n${tecer}`);
@@ -102,13 +111,14 @@ class Refletores {
       const facho = Pecas.facho(topo, vetor(lado * alvo.x, 0, alvo.z), 2.2, 5, "#dfe8ff");
       this.fachos.push(facho);
       this.grupo.add(this.criarTorre(topo), facho);
-      this.acenderHalo(topo, Pecas.halo("#aebfff", 22, 16), 0.95);
-      this.acenderHalo(topo, Pecas.halo("#ffffff", 26, 6), 0.22);
+      // The big halo goes behind the panel, so that the lamps keep their shape in the glare.
+      this.acenderHalo(topo.clone().multiplyScalar(1.05), Pecas.halo("#aebfff", 22, 16), 0.95);
+      this.acenderHalo(topo.clone().multiplyScalar(0.95), Pecas.halo("#ffffff", 26, 6), 0.22);
     }
   }
 
   criarTorre(topo) {
-    const pecas = [[new THREE.BoxGeometry(6.2, 3.2, 0.4), "#161c3c"]];
+    const pecas = [[new THREE.BoxGeometry(6.2, 3.2, 0.4), "#56609c"]];
     for (let i = 0; i < 12; i++) {
       const [x, y] = [((i % 4) - 1.5) * 1.45, (Math.floor(i / 4) - 1) * 0.98];
       pecas.push([new THREE.CircleGeometry(0.43, 12).translate(x, y, 0.25), "#fffbe8"]);
@@ -123,9 +133,8 @@ class Refletores {
     return new THREE.Group().add(painel, poste);
   }
 
-  acenderHalo(topo, sprite, forca) {
-    // Behind the panel, so that the lamps keep their shape in the glare.
-    sprite.position.copy(topo).multiplyScalar(1.05);
+  acenderHalo(lugar, sprite, forca) {
+    sprite.position.copy(lugar);
     this.halos.push({ sprite, forca });
     this.grupo.add(sprite);
   }

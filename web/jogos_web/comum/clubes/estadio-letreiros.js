@@ -118,7 +118,8 @@ class Bandeira {
         tamanho: time.nome.length > 10 ? 70 : 92,
         cor: clara ? tintaEscura : "#fff",
         contorno: clara ? "#fff" : "#111",
-        larguraMaxima: largura - 40,
+        grossura: 0.34,
+        larguraMaxima: largura - 60,
       });
     });
   }

@@ -246,7 +246,8 @@ class HudDosClubes {
     this.chamadaNaTela = { tipo, ids };
     const { titulo, texto, dicas } = this.textosDaChamada(tipo);
     const clubes = el("div", "clubes", ...ids.map((id) => this.clube(id)));
-    this.mostrar(".chamada", [el("h1", "", titulo), el("p", "", texto), clubes]);
+    const quadro = this.mostrar(".chamada", [el("h1", "", titulo), el("p", "", texto), clubes]);
+    quadro.dataset.tipo = tipo;
     if (dicas && antes?.tipo !== tipo) this.usarDicas(dicas);
   }
 

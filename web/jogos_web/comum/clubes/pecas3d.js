@@ -38,12 +38,13 @@ class Pintura {
 }
 
 /** Outlined display lettering, centred on a point. */
-function escreverComContorno(ctx, texto, x, y, { tamanho, cor, contorno, larguraMaxima }) {
+function escreverComContorno(ctx, texto, x, y, estilo) {
+  const { tamanho, cor, contorno, grossura = 0.16, larguraMaxima } = estilo;
   ctx.font = `${tamanho}px ${FONTE_DOS_LETREIROS}`;
   ctx.textAlign = "center";
   ctx.textBaseline = "middle";
   ctx.lineJoin = "round";
-  ctx.lineWidth = tamanho * 0.2;
+  ctx.lineWidth = tamanho * grossura;
   ctx.strokeStyle = contorno;
   ctx.strokeText(texto, x, y, larguraMaxima);
   ctx.fillStyle = cor;
@@ -215,15 +216,42 @@ const Pecas = (() => {
     ctx.putImageData(imagem, 0, 0);
   }
 
+  /** A material for what is in the spotlight: never murky in the shade, and lit along its rim. */
+  function emDestaque(opcoes) {
+    const material = new THREE.MeshStandardMaterial({ roughness: 0.65, ...opcoes });
+    material.onBeforeCompile = (shader) => {
+      const realcar = `
+        float borda = pow(1.0 - abs(dot(normal, normalize(vViewPosition))), 3.0);
+        totalEmissiveRadiance += 0.36 * diffuseColor.rgb + borda * vec3(0.3, 0.33, 0.45);`;
+      shader.fragmentShader = shader.fragmentShader.replace(
+        "#include <emissivemap_fragment>",
+        `$&\n${realcar}`,
+      );
+    };
+    return material;
+  }
+
+  /** For an inside-out, slightly swollen copy of a mesh, which outlines it against the crowd. */
+  function contorno(grossura) {
+    const material = new THREE.MeshBasicMaterial({ color: "#14101c", side: THREE.BackSide });
+    material.onBeforeCompile = (shader) => {
+      shader.uniforms.uGrossura = { value: grossura };
+      shader.vertexShader = shader.vertexShader
+        .replace("#include <common>", "$&\nuniform float uGrossura;")
+        .replace("#include <begin_vertex>", "$&\ntransformed += normalize(normal) * uGrossura;");
+    };
+    return material;
+  }
+
   /** The classic football. Its material's `emissive` is free for effects. */
   function bola(raio) {
     if (!texturas.has("bola")) texturas.set("bola", new Pintura(256, 128).pintar(pintarGomos));
-    const material = new THREE.MeshStandardMaterial({ map: texturas.get("bola"), roughness: 0.4 });
+    const material = emDestaque({ map: texturas.get("bola"), roughness: 0.4 });
     const gomos = conforme(24, 14);
     const malha = new THREE.Mesh(new THREE.SphereGeometry(raio, gomos, gomos), material);
     malha.castShadow = true;
-    return malha;
+    return malha.add(new THREE.Mesh(malha.geometry, contorno(raio * 0.12)));
   }
 
-  return { textura, halo, sombra, facho, bola };
+  return { textura, halo, sombra, facho, emDestaque, contorno, bola };
 })();

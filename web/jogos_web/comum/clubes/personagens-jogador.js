@@ -1,4 +1,4 @@
-/* global THREE, Personagens, Pintura, fundir, fundirColorido, umDe */
+/* global THREE, Pecas, Personagens, Pintura, fundir, fundirColorido, umDe */
 
 // The jointed player: feet at height 0, facing +z. The joints ending in E are on the side of -x.
 (() => {
@@ -18,22 +18,12 @@
     "chuteira",
   ];
 
-  /** The inside-out, slightly swollen copy that outlines a figure against the crowd. */
-  function materialDoContorno() {
-    const material = new THREE.MeshBasicMaterial({ color: TINTA, side: THREE.BackSide });
-    material.onBeforeCompile = (shader) => {
-      const inchar = "vec3 transformed = position + normalize(normal) * 0.014;";
-      shader.vertexShader = shader.vertexShader.replace("#include <begin_vertex>", inchar);
-    };
-    return material;
-  }
-
   /** Builds the joints of one figure from shapes of `gomos` segments. */
   class Molde {
     constructor(gomos, materiais) {
       this.gomos = gomos;
       this.materiais = materiais;
-      this.contorno = materialDoContorno();
+      this.contorno = Pecas.contorno(0.02);
     }
 
     esfera(raio, x = 0, y = 0, z = 0) {
@@ -132,7 +122,7 @@
 
     perna(corpo, lado) {
       const perna = this.junta(corpo, [lado * 0.13, 0, 0], {
-        calcao: [this.capsula(0.135, 0.08, -0.1)],
+        calcao: [this.tubo(0.13, 0.145, 0.24, -0.11)],
         pele: [this.capsula(0.098, 0.26, -0.22)],
       });
       const chuteira = this.capsula(0.085, 0.13)
@@ -147,10 +137,9 @@
   }
 
   function criarMateriais(camisa, costas) {
-    const tecido = (opcoes) => new THREE.MeshStandardMaterial({ roughness: 0.65, ...opcoes });
-    const materiais = Object.fromEntries(MATERIAIS.map((nome) => [nome, tecido()]));
+    const materiais = Object.fromEntries(MATERIAIS.map((nome) => [nome, Pecas.emDestaque()]));
     materiais.camisa.map = camisa;
-    materiais.costas = tecido({ map: costas, transparent: true, visible: false });
+    materiais.costas = Pecas.emDestaque({ map: costas, transparent: true, visible: false });
     materiais.rosto = new THREE.MeshBasicMaterial({ vertexColors: true });
     return materiais;
   }
@@ -182,7 +171,7 @@
     const materiais = criarMateriais(camisa.textura, costas.textura);
     const molde = new Molde(leve ? 10 : 16, materiais);
     const figura = new THREE.Group();
-    const calcao = molde.tubo(0.275, 0.3, 0.26, 0).scale(1, 1, ACHATADO);
+    const calcao = molde.tubo(0.275, 0.295, 0.22, 0.02).scale(1, 1, ACHATADO);
     const corpo = molde.junta(figura, [0, QUADRIL, 0], { calcao: [calcao] });
     const tronco = molde.tronco(corpo);
     const cabeca = molde.cabeca(tronco);

@@ -108,7 +108,9 @@
       (padrao == ${Personagens.PADRAO.faixa} && abs(vCamisa.y - 0.03) < 0.08) ||
       (padrao == ${Personagens.PADRAO.diagonal} && abs(vCamisa.x - vCamisa.y) < 0.11);
     diffuseColor.rgb *= segunda ? vCor2 : vCor;
-    totalEmissiveRadiance += diffuseColor.rgb * (0.1 + vCamisa.w) + 0.25 * vCamisa.w * vCamisa.w;`;
+    // A little blue haze sets the crowd back from the players.
+    totalEmissiveRadiance += vec3(0.018, 0.018, 0.05);
+    totalEmissiveRadiance += diffuseColor.rgb * (0.14 + vCamisa.w) + 0.25 * vCamisa.w * vCamisa.w;`;
 
   /** The uniforms that drive a crowd; `uAgito` and `uOla` hold one value for each sector. */
   function uniformesDaTorcida() {
