@@ -6,6 +6,10 @@ file(REMOVE_RECURSE "${OUTPUT}")
 file(COPY "${SOURCE}/" DESTINATION "${OUTPUT}")
 vexlo_copy_fonts("${NODE_MODULES}" "${OUTPUT}/comum/fontes")
 
+file(READ "${OUTPUT}/comum/live.js" feed_client)
+string(REPLACE "RELAY_PADRAO = \"\"" "RELAY_PADRAO = \"${RELAY_URL}\"" feed_client "${feed_client}")
+file(WRITE "${OUTPUT}/comum/live.js" "${feed_client}")
+
 file(GLOB pages RELATIVE "${SOURCE}" "${SOURCE}/*/index.html")
 foreach(page IN LISTS pages)
   file(STRINGS "${SOURCE}/${page}" uses_three REGEX "vendor/three\\.min\\.js")

@@ -12,6 +12,7 @@ function desenharArena(lados) {
     <rect x="115" y="546" width="96" height="54" rx="8" fill="#2a3450"/>
     ${vezes(8, (i) => `<circle cx="${130 + (i % 4) * 22}" cy="${i < 4 ? 562 : 584}" r="8.5" fill="#fffbe0"/>`)}`;
 
+  // The crowd is dim, or it would swallow the tower of its own colour.
   const metade = ({ cor, corEscura, acento }) => {
     const clara = (tom, fracao) => misturarCor(tom, "#FFFFFF", fracao);
     const camisas = [0, 0.1, 0.25, 0.5]
@@ -29,9 +30,9 @@ function desenharArena(lados) {
       <path d="M0 0v-56" stroke="#eef2f7" stroke-width="3"/>
       <path d="M1-56l46 13-46 15z" fill="${clara(cor, 0.05)}" stroke="#fff" stroke-width="1.5"/></g>`;
     return `${refletor}${vezes(6, flamula)}
-      <rect y="760" width="540" height="200" fill="${misturarCor(corEscura, "#141a30", 0.6)}"/>
+      <rect y="760" width="540" height="200" fill="${misturarCor(corEscura, "#0b1024", 0.8)}"/>
       <path d="M0 748h540v14H0zM0 860h540v7H0z" fill="#d5dcea"/>
-      ${vezes(FILAS * LUGARES, torcedor)}
+      <g opacity=".42">${vezes(FILAS * LUGARES, torcedor)}</g>
       <rect y="950" width="540" height="32" fill="${clara(cor, 0)}"/>
       <path d="${vezes(12, (i) => `M${i * 46} 958h14l8 8-8 8h-14l8-8z`)}" fill="#fff" opacity=".45"/>
       <path d="M0 950h540M0 982h540" stroke="#fff" stroke-width="3"/>`;

@@ -37,7 +37,7 @@ const Paisagem = {
       const n = 2 * i - 18;
       return `M${540 + n * 34} ${y}h34L${540 + (n + 1) * 230} 1920h-230z`;
     };
-    return `${Paisagem.degrade("grama", "#86c765", "#3f9a48", "#1d6234")}
+    return `${Paisagem.degrade("grama", "#9ccc66", "#2f6b3c", "#0c2a22")}
       <rect y="${y}" width="1080" height="${1920 - y}" fill="url(#grama)"/>
       <path d="${Paisagem.vezes(19, faixa)}" fill="#fff" opacity=".09"/>`;
   },

@@ -20,6 +20,7 @@ function montarLegendas(palco, cfg) {
 
   const mais = ({ metros }) => `+${textoMetros(metros)}`;
   const emoji = (simbolo) => el("span", "icone", simbolo);
+  const sinalDeMais = () => el("span", "icone clareado", "➕");
   const tijolo = (comando) => el("span", "icone tijolo", comando);
   const item = (icone, valor, nome) =>
     el("li", "", icone, el("b", "", valor), el("span", "", nome));
@@ -36,7 +37,7 @@ function montarLegendas(palco, cfg) {
   const coluna = (lado, comando) => [
     conta.comentario && item(tijolo(comando), mais(comentario), `💬 ${comando}`),
     conta.curtida && item(emoji("❤"), mais(curtida), `${curtida.cada} curtidas`),
-    conta.seguiu && item(emoji("➕"), mais(seguiu), "seguiu"),
+    conta.seguiu && item(sinalDeMais(), mais(seguiu), "seguiu"),
     !ultra && item(iconeDoLado(lado), "+1 m", lado.presente.nome),
     ...golpes(),
   ];
@@ -62,7 +63,7 @@ function montarLegendas(palco, cfg) {
     ".regras",
     conta.comentario && regra("💬", comentario),
     conta.curtida && regra(`❤ ${curtida.cada} curtidas`, curtida),
-    conta.seguiu && regra("➕ seguiu", seguiu),
+    conta.seguiu && regra(el("span", "", sinalDeMais(), " seguiu"), seguiu),
   );
   if (regras.seguro())
     preencher(".ajuda", "🏆 Torre mais alta no fim do tempo ", el("b", "", "VENCE"));

@@ -50,7 +50,7 @@ class Pincel {
     c.fill();
     c.scale(1, 1 / h);
     const tijolinho = peca.tipo === Pecas.TIJOLINHO;
-    c.strokeStyle = tijolinho ? "#fff" : "rgba(0, 0, 0, 0.35)";
+    c.strokeStyle = tijolinho ? "#fff" : "rgba(255, 255, 255, 0.45)";
     c.lineWidth = 2;
     c.stroke();
     c.fillStyle = "rgba(255, 255, 255, 0.4)";
@@ -83,7 +83,8 @@ class Pincel {
       degrade.addColorStop(0, misturarCor(base, "#FFFFFF", claridade + 0.14));
       degrade.addColorStop(1, misturarCor(base, "#000000", 0.18));
       const letra = luminancia(base) > 0.62 ? Pincel.TINTA_ESCURA : "#fff";
-      this.#tintas.set(chave, { degrade, letra, lisa: misturarCor(base, "#FFFFFF", claridade) });
+      const lisa = misturarCor(base, "#FFFFFF", claridade + 0.08);
+      this.#tintas.set(chave, { degrade, letra, lisa });
     }
     return (peca.tinta = this.#tintas.get(chave));
   }
