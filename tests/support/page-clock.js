@@ -3,7 +3,8 @@
  * frames, `performance.now` and `Date.now` then move only in `pageClock.step`. Puppeteer's own
  * waits poll on those, so wait with `until(() => page.evaluate(…))` instead.
  */
-export function installPageClock() {
+export function installPageClock(window = globalThis) {
+  const { performance, Date, reportError } = window;
   const realNow = performance.now.bind(performance);
   const epoch = Date.now();
   const timers = new Map();
@@ -79,6 +80,19 @@ export function installPageClock() {
       }
     },
   };
+}
+
+/** The same clock as globals for `loadScripts`. What a timer throws, `pageClock.step` throws. */
+export function steppedGlobals() {
+  const globals = {
+    performance: { now: () => performance.now() },
+    Date: class extends Date {},
+    reportError(error) {
+      throw error;
+    },
+  };
+  installPageClock(globals);
+  return globals;
 }
 
 /** Lets `ms` pass on a page that has the clock, with one animation frame every `frameMs`. */
