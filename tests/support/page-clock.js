@@ -5,7 +5,6 @@
  */
 export function installPageClock(window = globalThis) {
   const { performance, Date, reportError } = window;
-  const realNow = performance.now.bind(performance);
   const epoch = Date.now();
   const timers = new Map();
   let frames = new Map();
@@ -55,8 +54,6 @@ export function installPageClock(window = globalThis) {
   };
 
   window.pageClock = {
-    realNow,
-
     /** Moves time on by `ms`, then runs one animation frame. */
     step(ms) {
       runTimers(now + ms);
@@ -85,7 +82,7 @@ export function installPageClock(window = globalThis) {
 /** The same clock as globals for `loadScripts`. What a timer throws, `pageClock.step` throws. */
 export function steppedGlobals() {
   const globals = {
-    performance: { now: () => performance.now() },
+    performance: {},
     Date: class extends Date {},
     reportError(error) {
       throw error;

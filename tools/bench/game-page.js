@@ -40,27 +40,48 @@ async function heapMegabytes(page) {
   return usedSize / 2 ** 20;
 }
 
+/**
+ * The ms of script in each traced frame: `cpu` by the page thread's own clock, which stands still
+ * while other programs have the processor, and `wall` by the clock on the wall.
+ */
+function frameTimes(trace) {
+  const marks = JSON.parse(Buffer.from(trace))
+    .traceEvents.filter(({ name }) => ["frame", "pause", "resume"].includes(name))
+    .sort((one, other) => one.ts - other.ts);
+  const frames = [];
+  marks.forEach(({ name, ts, tts }, i) => {
+    if (name === "frame") frames.push({ cpu: 0, wall: 0 });
+    if (name !== "pause") return;
+    frames.at(-1).cpu += (tts - marks[i - 1].tts) / 1000;
+    frames.at(-1).wall += (ts - marks[i - 1].ts) / 1000;
+  });
+  return frames;
+}
+
 async function playLap(page, nextPacket, isOver) {
-  const lap = { times: [], stocks: [] };
+  const stocks = [];
+  await page.tracing.start({ categories: ["-*", "blink.user_timing"] });
   for (let second = 0; second === 0 || !(await isOver(second)); second++) {
     if (second > LONGEST_LAP_SECONDS) throw new Error("The game never finished its round.");
     const texts = Array.from({ length: EVENTS_A_SECOND }, () => JSON.stringify(nextPacket()));
     const draw = second % SECONDS_BETWEEN_DRAWS === 0;
-    lap.times.push(...(await page.evaluate(playSecond, texts, FRAMES_A_SECOND, draw)));
-    lap.stocks.push(await page.evaluate(takeStock));
+    await page.evaluate(playSecond, texts, FRAMES_A_SECOND, draw);
+    stocks.push(await page.evaluate(takeStock));
   }
-  return { ...lap, heap: await heapMegabytes(page) };
+  return { stocks, frames: frameTimes(await page.tracing.stop()), heap: await heapMegabytes(page) };
 }
 
 /** The first lap warms the page up. Passing things come and go, so a leak shows in the minimum. */
 function reportLaps(laps, allowedGrowth) {
   const [second, last] = [laps[1], laps.at(-1)];
-  const times = laps.slice(1).flatMap((lap) => lap.times);
+  const frames = laps.slice(1).flatMap((lap) => lap.frames);
+  const [times, wall] = ["cpu", "wall"].map((clock) => frames.map((frame) => frame[clock]));
   const stocks = (lap, name) => lap.stocks.map((stock) => stock[name]);
   const budget = { unit: "ms", atMost: FRAME_BUDGET_MS };
   report("frames measured", times.length);
   report("script time a frame, median", median(times), { unit: "ms" });
   report("script time a frame, 95th percentile", percentile(times, 0.95), budget);
+  report("the same by the wall clock", percentile(wall, 0.95), { unit: "ms" });
   for (const name of Object.keys(last.stocks[0])) {
     report(`${name}, most`, Math.max(...laps.flatMap((lap) => stocks(lap, name))));
     if (name === "draw calls") continue;

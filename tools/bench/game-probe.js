@@ -1,8 +1,9 @@
-// The half of the game benchmark that runs inside the page.
+// The half of the game benchmark that runs inside the page. It brackets each frame's script, and
+// the renderer within it, with marks that the other half reads from a trace.
 
 /** Stands in for the feed's socket and watches three.js. It runs before the page's scripts. */
 export function installProbe() {
-  const probe = (window.probe = { socket: null, renderer: null, drawing: false, rendererMs: 0 });
+  const probe = (window.probe = { socket: null, renderer: null, drawing: false });
 
   window.WebSocket = class {
     constructor() {
@@ -20,9 +21,10 @@ export function installProbe() {
         probe.renderer = this;
         // Drawing in software is so slow that only the sampled frames are drawn.
         this.render = (...view) => {
-          const start = window.pageClock.realNow();
-          if (probe.drawing) render(...view);
-          probe.rendererMs += window.pageClock.realNow() - start;
+          if (!probe.drawing) return;
+          performance.mark("pause");
+          render(...view);
+          performance.mark("resume");
         };
       }
     };
@@ -43,24 +45,22 @@ export function installProbe() {
   });
 }
 
-/** Plays one second, in which `texts` arrive evenly. Returns the script time of each frame. */
+/** Plays one second, in which `texts` arrive evenly. */
 export async function playSecond(texts, frames, drawLast) {
   const { probe, pageClock } = window;
-  const times = [];
   let sent = 0;
   for (let frame = 1; frame <= frames; frame++) {
     probe.drawing = drawLast && frame === frames;
-    probe.rendererMs = 0;
-    const start = pageClock.realNow();
+    performance.mark("frame");
     while (sent < (texts.length * frame) / frames) probe.socket.onmessage({ data: texts[sent++] });
     pageClock.step(1000 / frames);
-    times.push(pageClock.realNow() - start - probe.rendererMs);
+    performance.mark("pause");
     // What the browser does between frames, which is no script's time.
     pageClock.stepAnimations(1000 / frames);
     document.body.getBoundingClientRect();
     await null;
   }
-  return times;
+  performance.clearMarks();
 }
 
 /** What the page holds right now. */
