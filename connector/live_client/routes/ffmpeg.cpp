@@ -13,6 +13,7 @@
 #include <boost/process/args.hpp>
 #include <boost/process/child.hpp>
 #include <boost/process/exe.hpp>
+#include <boost/process/extend.hpp>
 #include <boost/process/handles.hpp>
 #include <boost/process/io.hpp>
 #include <boost/process/search_path.hpp>
@@ -63,6 +64,11 @@ std::string failure_text(std::vector<std::string> command, int status) {
                      fmt::join(command, " "), status);
 }
 
+/// Between fork and exec the child still has our signal handlers, which would swallow a stop.
+struct DefaultTermination : process::extend::handler {
+  void on_exec_setup(auto& /*executor*/) const { std::signal(SIGTERM, SIG_DFL); }
+};
+
 boost::filesystem::path locate(const boost::filesystem::path& program) {
   auto path = program.has_parent_path() ? program : process::search_path(program);
   if (path.empty() || !boost::filesystem::exists(path)) {
@@ -96,7 +102,7 @@ void FFmpeg::start() {
     process_ = std::make_unique<process::child>(
         process::exe = locate(command_.front()), process::args = arguments,
         process::std_in<process::null, process::std_out> stdout, process::std_err > stderr,
-        process::limit_handles);
+        DefaultTermination{}, process::limit_handles);
   } catch (const std::runtime_error& error) {
     throw FFmpegError(error.what());
   }
