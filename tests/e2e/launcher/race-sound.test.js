@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { openGame } from "../../support/browser.js";
+import { watchProblems } from "../../support/browser.js";
+import { startLauncher } from "../../support/launcher.js";
 import { until } from "../../support/wait.js";
 
 /** Notes, by clip, how often each audio element has ended or gone back to its start. */
@@ -25,14 +26,14 @@ function watchAudio() {
   };
 }
 
-// The tests' server, like the launcher's, does not answer Range requests.
-test("loops go round and effects play again from a server without ranges", async (t) => {
-  const address = "presidencial/index.html?demo=1";
-  const { page, problems } = await openGame(t, address, {
-    width: 90,
-    height: 160,
-    beforeLoad: watchAudio,
-  });
+// Audio elements seek with Range requests, which the content server does not answer.
+test("the race's loops go round and its effects rewind in the launcher", async (t) => {
+  const launcher = await startLauncher(t);
+  await launcher.invoke("game_open", { id: "presidencial", demo: true });
+  const page = await launcher.gamePage("presidencial");
+  await page.evaluateOnNewDocument(watchAudio);
+  await page.reload();
+  const problems = watchProblems(page);
   const heard = (key, times) =>
     until(() => page.evaluate((k, n) => window.heard[k] >= n, key, times), `${key} × ${times}`);
   await page.evaluate(() => {
