@@ -28,7 +28,13 @@ recorder::Gravador abrir_gravacao(const Opcoes& opcoes) {
 }
 
 Canais canais_para(Feed& feed) {
-  return {.emitir = std::bind_front(&Feed::transmitir, &feed),
+  // A live does not slow down for a client that falls behind, so handlers that waited for it
+  // would only pile up.
+  const auto sem_esperar = [&feed](Json pacote) -> Task<> {
+    feed.enfileirar(pacote);
+    co_return;
+  };
+  return {.emitir = sem_esperar,
           .anotar = std::bind_front(&Feed::anotar_estado, &feed),
           .anotar_espectadores = std::bind_front(&Feed::anotar_espectadores, &feed)};
 }

@@ -14,16 +14,20 @@ Task<> Feed::_cliente_conectou(std::shared_ptr<net::WebSocketPeer> ws) {
   CLIENTES.erase(ws);
 }
 
-Task<> Feed::transmitir(Json pacote) {
+void Feed::enfileirar(const Json& pacote) {
   GRAVADOR.gravar(pacote);
-  if (CLIENTES.empty()) co_return;
+  if (CLIENTES.empty()) return;
 
   // Nothing suspends between recording and queueing, so when broadcasts overlap every client
   // still gets the recording's order, and none waits for a stalled one.
   const auto texto = std::make_shared<const std::string>(recorder::json_text(pacote));
+  for (const auto& cliente : CLIENTES) cliente->send(texto);
+}
+
+Task<> Feed::transmitir(Json pacote) {
+  enfileirar(pacote);
   std::vector<std::shared_ptr<net::WebSocketPeer>> atrasados;
   for (const auto& cliente : CLIENTES) {
-    cliente->send(texto);
     if (cliente->congested()) atrasados.push_back(cliente);
   }
   for (const auto& cliente : atrasados) co_await cliente->drained();

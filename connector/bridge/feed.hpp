@@ -19,7 +19,10 @@ class Feed {
   /// Serves the feed on 127.0.0.1 until cancelled.
   Task<> _servidor_ws(int porta);
 
-  /// Records a packet and queues it for every client, then waits for any that have fallen behind.
+  /// Records a packet and queues it for every client.
+  void enfileirar(const Json& pacote);
+
+  /// The same, and then waits for any client that has fallen behind.
   Task<> transmitir(Json pacote);
 
   /// The connection's state and the viewer count go to the recording only.

@@ -79,7 +79,7 @@ Task<> _ao_contar_espectadores(const Sessao& sessao, const live::RoomUserSeqEven
 
 void registrar_tratadores(live::EventEmitter& cliente, const std::string& handle,
                           const Canais& canais) {
-  // Shared, because a handler that waits for a slow feed client can outlive its session. All are
+  // Shared, because a handler that waits for its sink can outlive its session. All are
   // coroutines, so that an error of the recording costs one event and not the connection.
   const auto sessao = std::make_shared<const Sessao>(Sessao{handle, canais});
   const auto registrar = [&]<class E>(Task<> (*tratador)(const Sessao&, const E&)) {
