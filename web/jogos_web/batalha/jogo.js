@@ -55,6 +55,8 @@ class JogoDaBatalha {
     const { batalha, config } = this;
     if (this.fase !== "rodada") return;
     if (batalha.total() === 0) return this.zerar();
+    // The scoreboard keeps these numbers while the round closes.
+    Tela.placar(batalha);
     const resultado = batalha.encerrar();
     this.fase = "vitoria";
     Tela.tempo(0, { numero: resultado.numero });
@@ -119,8 +121,7 @@ class JogoDaBatalha {
   #tique() {
     if (this.relogio.pausado) return;
     if (this.fase === "vitoria") return this.#tiqueDaVitoria();
-    const acontecidos = this.batalha.tique();
-    if (acontecidos.length > 0) Tela.contar(acontecidos, this.batalha);
+    Tela.contar(this.batalha.tique(), this.batalha);
     this.#mostrarTempo();
     if (this.relogio.restante() === 0) this.#fimDoTempo();
   }

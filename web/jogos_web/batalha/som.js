@@ -4,6 +4,8 @@
 class SomDaBatalha extends SomSintetizado {
   static ATAQUE_DA_NOTA = 0.008;
   static ATAQUE_DO_RUIDO = 0.006;
+  /** Landings closer than this would be heard as one, only loud enough to clip. */
+  static PAUSA_ENTRE_POUSOS_MS = 90;
 
   volume = 0.5;
   TRILHA = {
@@ -56,16 +58,19 @@ class SomDaBatalha extends SomSintetizado {
 
   /** A piece settles: `t` is 0 for a brick and 1 for a heavy one. */
   encaixe(t = 0) {
+    if (!this.#folgou("encaixe")) return;
     this.tom([210 - 120 * t, 70], 0.16 + 0.1 * t, { onda: "sine", volume: 0.32 });
     this.ruido(1600 - 900 * t, 0.07 + 0.06 * t, { q: 1.2, volume: 0.1 + 0.06 * t });
   }
 
   queda() {
+    if (!this.#folgou("queda")) return;
     this.ruido([2400, 500], 0.35, { q: 2, volume: 0.08 });
     this.tom([620, 240], 0.22, { volume: 0.05, atraso: 0.05 });
   }
 
   impacto(t = 1) {
+    if (!this.#folgou("impacto")) return;
     this.tom([95, 32], 0.7 + 0.4 * t, { onda: "sine", volume: 0.5 });
     this.ruido([420, 90], 0.5 + 0.5 * t, { q: 0.7, volume: 0.32 });
     this.ruido(3000, 0.18, { q: 1.5, volume: 0.08, atraso: 0.02 });
@@ -149,7 +154,7 @@ class SomDaBatalha extends SomSintetizado {
     return this.ligado && this.volume > 0 && this.rodando();
   }
 
-  #folgou(efeito, ms) {
+  #folgou(efeito, ms = SomDaBatalha.PAUSA_ENTRE_POUSOS_MS) {
     if (performance.now() - (this.#ultimaVez.get(efeito) ?? -Infinity) < ms) return false;
     this.#ultimaVez.set(efeito, performance.now());
     return true;

@@ -20,6 +20,8 @@ class TelaDaBatalha {
   #alertaLivreEm = 0;
   #ultimoPresente = 0;
   #fimDoAlerta = null;
+  /** The rules, while the scoreboard has changes to show. It is redrawn once a frame at most. */
+  #placarPendente = null;
   /** The timers of attacks that are yet to hit and be announced. */
   #golpesACaminho = new Set();
 
@@ -74,8 +76,10 @@ class TelaDaBatalha {
   }
 
   quadro(dt) {
-    this.faixas.quadro();
+    // The canvas goes first: its lettering makes the browser restyle whatever markup has changed.
     Torres.quadro(dt);
+    this.faixas.quadro();
+    if (this.#placarPendente) this.placar(this.#placarPendente);
     for (const bolhas of this.bolhas) bolhas.quadro(this.palco.formato);
     if (!this.fechando) this.marcador.alturas(Torres.alturas());
     const parado = performance.now() - this.#ultimoPresente > TelaDaBatalha.PALCO_PARADO_MS;
@@ -83,6 +87,7 @@ class TelaDaBatalha {
   }
 
   placar(batalha) {
+    this.#placarPendente = null;
     if (!this.fechando) this.marcador.desenhar(batalha);
   }
 
@@ -91,9 +96,8 @@ class TelaDaBatalha {
   }
 
   contar(acontecidos, batalha) {
-    if (acontecidos.length === 0) return;
     for (const evento of acontecidos) this.#mostradores[evento.tipo](evento, acontecidos);
-    this.placar(batalha);
+    if (acontecidos.length > 0) this.#placarPendente = batalha;
   }
 
   /** From 10 to 4 only the clock beats; the last three numbers fill the screen. */

@@ -158,9 +158,9 @@ class CenaDasTorres {
   #pousar(peca, calada) {
     const lasca = this.torres[peca.lado].pousar(peca, this.#base());
     peca.nasc = this.t;
-    // Behind the victory screen the next towers grow unseen.
+    // Behind the victory screen the next towers grow unseen. In a rush only heavy pieces show.
     if (!this.soEfeitos) {
-      this.#mostrarPouso(peca, lasca);
+      if (!calada || Pecas.forte(peca)) this.#mostrarPouso(peca, lasca);
       if (!calada) CenaDasTorres.#soarPouso(peca, lasca);
     }
     if (peca.ultima) this.aoPousar?.(peca.evento, peca.lado);

@@ -5,7 +5,7 @@
 class Efeitos {
   static GRAVIDADE = 2200;
   static MAXIMO_DE_PARTICULAS = 1100;
-  static MAXIMO_DE_SOLTAS = 320;
+  static MAXIMO_DE_SOLTAS = 300;
   static VIDA_DO_ANEL = 0.55;
   static COR_DA_POEIRA = "#EDE6DA";
 

@@ -26,15 +26,21 @@ class Pincel {
     this.c.fill();
   }
 
+  retangulo(x, y, w, h, cor) {
+    this.c.fillStyle = cor;
+    this.c.fillRect(x, y, w, h);
+  }
+
   texto(texto, x, y, { fonte, cor = "#fff", alinhar = "center", largura }) {
-    Object.assign(this.c, { font: fonte, fillStyle: cor, textAlign: alinhar });
+    this.c.font = fonte;
+    this.c.fillStyle = cor;
+    this.c.textAlign = alinhar;
     this.c.fillText(texto, x, y, largura);
   }
 
   /** The piece as a flat bar, centred on (x, y). */
   barra(peca, x, y, w, h) {
-    this.c.fillStyle = this.#tinta(peca).lisa;
-    this.c.fillRect(x - w / 2, y - h / 2, w, h + 0.4);
+    this.retangulo(x - w / 2, y - h / 2, w, h + 0.4, this.#tinta(peca).lisa);
   }
 
   corpo(peca, w, h) {
@@ -50,13 +56,11 @@ class Pincel {
     c.fill();
     c.scale(1, 1 / h);
     const tijolinho = peca.tipo === Pecas.TIJOLINHO;
-    c.strokeStyle = tijolinho ? "#fff" : "rgba(255, 255, 255, 0.45)";
+    c.strokeStyle = tijolinho ? "#fff" : "#ffffff73";
     c.lineWidth = 2;
     c.stroke();
-    c.fillStyle = "rgba(255, 255, 255, 0.4)";
-    c.fillRect(raio - w / 2, 1 - h / 2, w - 2 * raio, borda);
-    c.fillStyle = "rgba(0, 0, 0, 0.25)";
-    c.fillRect(raio - w / 2, h / 2 - borda, w - 2 * raio, borda);
+    this.retangulo(raio - w / 2, 1 - h / 2, w - 2 * raio, borda, "#ffffff66");
+    this.retangulo(raio - w / 2, h / 2 - borda, w - 2 * raio, borda, "#00000040");
   }
 
   /** The whole piece, `idade` seconds after it landed. */

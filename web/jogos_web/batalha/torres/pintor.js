@@ -8,6 +8,7 @@ class Pintor {
 
   /** Canvas pixels for each stage pixel. */
   #densidade = 1;
+  #abalo = { x: 0, y: 0 };
 
   constructor(canvas, cena, seguro) {
     this.c = canvas.getContext("2d");
@@ -28,10 +29,10 @@ class Pintor {
     const { c, cena } = this;
     c.resetTransform();
     c.clearRect(0, 0, c.canvas.width, c.canvas.height);
-    c.scale(this.#densidade, this.#densidade);
+    const tremor = cena.tremor > 0.3 && !cena.soEfeitos ? cena.tremor / 2 : 0;
+    this.#abalo = { x: entre(-tremor, tremor), y: entre(-tremor, tremor) };
+    this.#posicionar(0, 0, 0);
     if (cena.soEfeitos) return cena.efeitos.desenharParticulas(c);
-    const tremor = cena.tremor > 0.3 ? cena.tremor / 2 : 0;
-    c.translate(entre(-tremor, tremor), entre(-tremor, tremor));
 
     const falta = cena.marcaFalta();
     Regua.desenhar(this.pincel, cena, falta);
@@ -51,12 +52,18 @@ class Pintor {
     }
   }
 
+  /** Draws around a point of the stage. Saving and restoring the context would cost far more. */
   #em(x, y, angulo, desenhar) {
-    this.c.save();
-    this.c.translate(x, y);
-    this.c.rotate(angulo);
+    this.#posicionar(x, y, angulo);
     desenhar();
-    this.c.restore();
+    this.#posicionar(0, 0, 0);
+    this.c.globalAlpha = 1;
+  }
+
+  #posicionar(x, y, angulo) {
+    const k = this.#densidade;
+    const [cos, sen] = [k * Math.cos(angulo), k * Math.sin(angulo)];
+    this.c.setTransform(cos, sen, -sen, cos, k * (x + this.#abalo.x), k * (y + this.#abalo.y));
   }
 
   /** Fills the stage's whole width from `y` down. */
@@ -75,7 +82,7 @@ class Pintor {
     this.cena.lados.forEach(({ cor, corEscura }, lado) => {
       const w = larg + 70;
       this.pincel.caixa(xs[lado] - w / 2, chao, w, 30, [0, 0, 10, 10], corEscura);
-      this.pincel.caixa(xs[lado] - w / 2, chao, w, 6, 0, cor);
+      this.pincel.retangulo(xs[lado] - w / 2, chao, w, 6, cor);
     });
   }
 

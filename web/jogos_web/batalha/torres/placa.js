@@ -26,7 +26,7 @@ class Placa {
     const { pincel, lado, c } = this;
     const { LARGURA, ALTURA, FOTO, FAIXA, HASTE } = Placa;
     const [x, y] = [-LARGURA / 2, -HASTE - ALTURA];
-    pincel.caixa(-5, -HASTE, 10, HASTE, 0, "#dfe4ee");
+    pincel.retangulo(-5, -HASTE, 10, HASTE, "#dfe4ee");
     pincel.caixa(-18, -6, 36, 6, 3, "#fff");
     pincel.caixa(x - 3, y + 7, LARGURA + 6, ALTURA + 2, 22, "rgba(4, 10, 30, 0.35)");
     pincel.caixa(x, y, LARGURA, ALTURA, 20, "#fff");

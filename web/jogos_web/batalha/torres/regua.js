@@ -37,9 +37,9 @@ const Regua = {
   desenhar(pincel, cena, falta) {
     const { regua, chao, teto, xs, larg } = cena.L;
     const letra = { fonte: Pincel.fonteDeNumero(25), largura: xs[1] - xs[0] - larg + 6 };
-    pincel.caixa(regua - 1.5, teto - 120, 3, chao - teto + 120, 0, "rgba(255, 255, 255, 0.5)");
+    pincel.retangulo(regua - 1.5, teto - 120, 3, chao - teto + 120, "rgba(255, 255, 255, 0.5)");
     for (const { metros, y } of Regua.marcas(cena, falta)) {
-      pincel.caixa(regua - 14, y - 1.5, 28, 3, 0, "#fff");
+      pincel.retangulo(regua - 14, y - 1.5, 28, 3, "#fff");
       pincel.texto(`${formatarNumero(metros)} m`, regua, y - 16, letra);
     }
   },

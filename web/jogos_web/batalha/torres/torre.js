@@ -7,7 +7,7 @@ class Torre {
   /** Beyond this the queue lands at once, so that the tower never lags far behind the score. */
   static MAXIMO_NA_FILA = 24;
   /** Beyond this, pieces too thin to tell apart are joined, so that a frame's work is bounded. */
-  static MAXIMO_DE_PECAS = 240;
+  static MAXIMO_DE_PECAS = 140;
   static PECAS_DO_TOPO = 24;
   static LIMIAR_DA_LASCA = 0.15;
   static AMORTECIMENTO = 0.07;
