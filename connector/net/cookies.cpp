@@ -85,7 +85,7 @@ std::optional<std::string> domain_of(const Headers& attributes, const std::strin
 }
 
 std::string path_of(const Headers& attributes, const std::string& request_path) {
-  const std::string claimed = attributes.get("Path").value_or("");
+  std::string claimed = attributes.get("Path").value_or("");
   if (claimed.starts_with('/')) return claimed;
   return request_path.substr(0, std::max<std::size_t>(request_path.rfind('/'), 1));
 }

@@ -18,7 +18,7 @@ HeaderList header_list(const Headers& headers) {
       throw std::invalid_argument("A header holds a forbidden character.");
     }
     // "Name;" is how curl is told to send a header without a value.
-    const std::string line = name + (value.empty() ? ";" : ": " + value);
+    const std::string line = std::string(name).append(value.empty() ? ";" : ": ").append(value);
     list.reset(curl_slist_append(list.release(), line.c_str()));
   }
   return list;
