@@ -28,7 +28,7 @@ class MotorDeSom {
     this.ligado = config.som !== false;
     this.volume = fracao(config.volume, this.volume);
     this.musica = fracao(config.musica, this.musica);
-    this._ouvirGestos();
+    this.destravarNoToque();
     setTimeout(() => this.avisar(), MotorDeSom.ESPERA_DO_AVISO_MS);
   }
 
@@ -81,7 +81,7 @@ class MotorDeSom {
     if (this._aviso) this._aviso.hidden = !travado;
   }
 
-  _ouvirGestos() {
+  destravarNoToque() {
     const destravar = () => {
       if (this._voltou) this.recriar();
       this._voltou = false;
