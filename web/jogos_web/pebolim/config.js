@@ -1,0 +1,4 @@
+/* global PEBOLIM_PRESETS, PEBOLIM_PRESET_PADRAO, criarConfigDosClubes */
+/* exported Config */
+
+const Config = criarConfigDosClubes("pebolim", PEBOLIM_PRESETS, PEBOLIM_PRESET_PADRAO);
