@@ -132,7 +132,12 @@ class HudDoPebolim extends HudDeGols {
 
   gol(ev) {
     const quem = ev.autor ? `de ${arroba(ev.autor.nome, 14)}` : `do ${this.time(ev.time).nome}`;
-    const letreiro = this.resultado("Gol!", quem, ev.time, ev.chuva ? GOL_MS.naChuva : GOL_MS.comum);
+    const letreiro = this.resultado(
+      "Gol!",
+      quem,
+      ev.time,
+      ev.chuva ? GOL_MS.naChuva : GOL_MS.comum,
+    );
     const detalhe = detalheDoGol(ev);
     if (detalhe) letreiro.append(el("small", "", detalhe));
     letreiro.classList.toggle("pequeno", ev.chuva);

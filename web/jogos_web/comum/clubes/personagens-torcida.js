@@ -52,11 +52,12 @@
     mat3 giroX(float a) { return mat3(1, 0, 0, 0, cos(a), sin(a), 0, -sin(a), cos(a)); }
     mat3 giroZ(float a) { return mat3(cos(a), sin(a), 0, -sin(a), cos(a), 0, 0, 0, 1); }`;
 
+  const IDENTIFICAR = `
+    int parte = int(aParte.x), junta = int(aParte.y), setor = int(iInfo.y);
+    float fase = iInfo.z, jeito = fract(fase * 7.31), agito = uAgito[setor];`;
+
   // A sector's excitement blends the poses: 0 seated, 1 standing, 2 jumping, 3 doing the wave.
   const POSAR = `
-    int parte = int(aParte.x), junta = int(aParte.y), setor = int(iInfo.y);
-    float fase = iInfo.z, jeito = fract(fase * 7.31), agito = uAgito[setor];
-
     float naOla = max(clamp(agito - 2.0, 0.0, 1.0), max(uOla[setor], uOlaG));
     float crista = smoothstep(-0.1, 0.9, sin(iInfo.w * 9.0 - uT * 4.0));
     float dePe = mix(smoothstep(0.15, 0.85, agito), 0.35 + 0.65 * crista, naOla);
@@ -84,8 +85,9 @@
     vec3 objectNormal = balanco * giro * normal;
     vec3 posado = balanco * (eixo + giro * (position - eixo));
     posado.y += abs(sin(ritmo)) * (0.03 * dePe + 0.3 * pulando) + 0.3 * crista * naOla;
-    posado.y -= 0.36 * (1.0 - dePe);
+    posado.y -= 0.36 * (1.0 - dePe);`;
 
+  const ARREMATAR = `
     // On arrival a fan vanishes, springs back past its size and glows for a moment.
     float desde = uT - iChegou, falta = desde < 0.0 ? 0.0 : min(desde / 0.5, 1.0) - 1.0;
     posado *= 1.0 + falta * falta * (2.7 * falta + 1.7);
@@ -118,13 +120,14 @@
     return { uT: { value: 0 }, uAgito: porSetor(), uOla: porSetor(), uOlaG: { value: 0 } };
   }
 
-  function material(U) {
+  /** A crowd that moves otherwise brings its own `posar`, which sets `posado` and `objectNormal`. */
+  function material(U, { declaracoes = "", posar = POSAR } = {}) {
     const tecido = new THREE.MeshLambertMaterial();
     tecido.onBeforeCompile = (shader) => {
       Object.assign(shader.uniforms, U);
       shader.vertexShader = shader.vertexShader
-        .replace("#include <common>", `$&\n${DECLARACOES_DO_VERTICE}`)
-        .replace("#include <beginnormal_vertex>", POSAR)
+        .replace("#include <common>", `$&\n${DECLARACOES_DO_VERTICE}\n${declaracoes}`)
+        .replace("#include <beginnormal_vertex>", IDENTIFICAR + posar + ARREMATAR)
         .replace("#include <begin_vertex>", "vec3 transformed = posado;");
       shader.fragmentShader = shader.fragmentShader
         .replace("#include <common>", "$&\nvarying vec3 vCor, vCor2;\nvarying vec4 vCamisa;")
@@ -176,5 +179,12 @@
     }
   }
 
-  Object.assign(Personagens, { malhaTorcedor, uniformesDaTorcida, material, Multidao });
+  Object.assign(Personagens, {
+    JUNTA,
+    OMBRO,
+    malhaTorcedor,
+    uniformesDaTorcida,
+    material,
+    Multidao,
+  });
 })();
