@@ -45,7 +45,7 @@ class AuraDaBola {
     const { cor, tamanho, incandescencia } = this.aparencia(ligado, dados);
     this.halo.visible = tamanho > 0;
     this.halo.position.copy(this.bola.pos);
-    this.halo.scale.setScalar(tamanho * 1.3);
+    this.halo.scale.setScalar(tamanho * 1.7);
     this.halo.material.color.set(cor);
     this.halo.material.opacity = Math.min(1, tamanho * (0.75 + 0.25 * Math.sin(8 * t)));
     this.bola.malha.material.emissive.set(cor).multiplyScalar(incandescencia);
@@ -116,11 +116,11 @@ class AuraDaBola {
     if (Math.random() >= conforme(0.9, 0.5)) return;
     this.particulas[forma].soltar({
       pos: this.perto(0.2),
-      vel: vetor(entre(-1.1, 1.1), entre(0.2, 1.4), entre(0, 0.5)),
+      vel: vetor(entre(-1.6, 1.6), entre(0.4, 2), entre(0, 0.5)),
       cor: umDe([cor, "#ffd23a", "#ffffff"]),
       vida: entre(0.6, 1),
-      tam: entre(0.22, 0.34),
-      tamFim: 0.08,
+      tam: entre(0.32, 0.46),
+      tamFim: 0.16,
       arrasto: 1,
       gravidade: 0.8,
     });

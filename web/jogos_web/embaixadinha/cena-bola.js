@@ -128,6 +128,8 @@ class BolaDaCena {
     const ajuste = THREE.MathUtils.lerp(de.y - CONTATO[salto.de], para.y - CONTATO[salto.para], f);
     this.pos.lerpVectors(de, para, salto.j0 === salto.j1 ? suave(f) : f);
     this.pos.y = alturaNoSalto(salto, f) + ajuste;
+    // Between the head and the legs it bows forward, or it would pass through the face.
+    if ((salto.de === "cabeca") !== (salto.para === "cabeca")) this.pos.z += 0.3 * janela(f);
   }
 
   /** `resta` is the wind's time left: it dies down instead of stopping. */

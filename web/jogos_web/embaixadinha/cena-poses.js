@@ -29,9 +29,9 @@ const Poses = (() => {
 
   /** `f` runs from 0 to 1 as the hands go to the head. */
   function lamentando(juntas, f) {
-    abrirBracos(juntas, THREE.MathUtils.lerp(0.18, 2.5, f));
-    // With the arms up, this turn brings the hands forward.
-    juntas.bracoE.rotation.x = juntas.bracoD.rotation.x = 0.9 * f;
+    juntas.entristecer();
+    abrirBracos(juntas, THREE.MathUtils.lerp(0.18, -0.1, f));
+    juntas.bracoE.rotation.x = juntas.bracoD.rotation.x = -2.5 * f;
     juntas.cabeca.rotation.x = 0.35 * f;
     juntas.tronco.rotation.x = -0.12 * f;
   }
@@ -42,6 +42,7 @@ const Poses = (() => {
   }
 
   function perdendo(juntas, f) {
+    juntas.entristecer();
     juntas.cabeca.rotation.x = 0.45 * f;
     juntas.tronco.rotation.x = 0.15 * f;
     abrirBracos(juntas, 0.18 - 0.1 * f);

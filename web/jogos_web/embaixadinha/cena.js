@@ -21,7 +21,8 @@ const PLANTA = {
   arquibancada: {
     fileiras: conforme(9, 7),
     passo: conforme(0.7, 0.86),
-    alcance: (fileira) => 9.1 + 0.4 * fileira,
+    // Wide enough for the camera that turns to one player.
+    alcance: (fileira) => 11.9 + 0.4 * fileira,
     bandeiras: { x: 5.6, fileira: 5 },
   },
   letreiro: { texto: "VAVEDEDORIRO RI DIVO", largura: 40, z: -8.2 },

@@ -149,7 +149,12 @@ class HudDaEmbaixadinha extends HudDosClubes {
     const pista = PISTAS.find((n) => !this.$(".pops").querySelector(`.${lado}.pista-${n}`));
     if (pista === undefined) return;
     const texto = el("span", "", arroba(nome, 13), valor > 1 && ` +${valor}`);
-    this.soltarPop(lado, el("div", `pop toque ${lado} pista-${pista}`, texto), POP_MS.toque);
+    this.soltarPop(
+      lado,
+      el("div", `pop toque ${lado} pista-${pista}`, texto),
+      "cabeca",
+      POP_MS.toque,
+    );
   }
 
   truque({ time, nome, valor, truque }) {
@@ -162,18 +167,20 @@ class HudDaEmbaixadinha extends HudDosClubes {
       el("b", "", `${NOME_TRUQUE[truque]}!`),
       `${arroba(nome, 13)} +${valor}`,
     );
-    this.soltarPop(lado, el("div", `pop truque ${lado}`, texto), POP_MS.truque);
+    this.soltarPop(lado, el("div", `pop truque ${lado}`, texto), "pe", POP_MS.truque);
   }
 
-  /** A pop springs from the ball to above the player's head, where it hides neither of them. */
-  soltarPop(lado, pop, ms) {
-    if (!this.lados[lado].pontos) return;
-    const { bola, cabeca } = this.lados[lado].pontos;
-    const x = limitar(bola.x, 220, 860);
-    pop.style.setProperty("--da-bola", `${bola.x - x}px, ${bola.y - cabeca.y}px`);
-    this.levar(this.pintar(pop, this[lado]), { x, y: cabeca.y });
-    // Tricks go first: the styles fade the later siblings that a trick would cover.
-    this.$(".pops")[pop.matches(".truque") ? "prepend" : "append"](pop);
+  /**
+   * A pop springs from the ball to the point `ancora` of its side, above the head or on the grass,
+   * where it hides neither the player nor the ball.
+   */
+  soltarPop(lado, pop, ancora, ms) {
+    const { pontos } = this.lados[lado];
+    if (!pontos) return;
+    const { bola } = pontos;
+    const lugar = { x: limitar(bola.x, 220, 860), y: pontos[ancora].y };
+    pop.style.setProperty("--da-bola", `${bola.x - lugar.x}px, ${bola.y - lugar.y}px`);
+    this.$(".pops").append(this.levar(this.pintar(pop, this[lado]), lugar));
     setTimeout(() => pop.remove(), ms);
   }
 

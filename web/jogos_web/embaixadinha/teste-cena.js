@@ -4,7 +4,7 @@
 /** The moments that `?momento=` can show, and the seconds that each runs on once it is reached. */
 const MOMENTOS = {
   jogo: 4,
-  truque: 0.55,
+  truque: 0.8,
   reforco: 2.5,
   brilho: 1.2,
   lento: 2,

@@ -83,7 +83,7 @@ class Festa {
       corFim: "#ff7a2a",
       rapidez: [7, 10],
       vida: [1.1, 1.8],
-      tam: 1.3,
+      tam: 1,
       tamFim: 0.4,
       arrasto: 1.7,
       gravidade: 2.5,

@@ -150,6 +150,7 @@ class HudDosClubes {
   escreverNumero(elemento, n) {
     if (n > Number(elemento.textContent)) pular(elemento);
     escreverTexto(elemento, n);
+    elemento.classList.toggle("longo", n >= 1000);
   }
 
   relogio(texto, acabando) {

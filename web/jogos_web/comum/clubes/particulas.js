@@ -100,6 +100,10 @@ class Particulas {
       vCor = aCor;
       vGiro = aForma.y;
       gl_PointSize = aForma.x * uEscala / -naVista.z;
+      #ifdef RODOPIA
+        // Paper that the camera moves into must not fill the picture.
+        gl_PointSize = min(gl_PointSize, 0.05 * uEscala);
+      #endif
       gl_Position = projectionMatrix * naVista;
     }`;
 

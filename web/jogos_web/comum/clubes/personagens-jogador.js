@@ -85,11 +85,12 @@
         pele: [this.esfera(0.31), this.esfera(0.045, 0, -0.05, 0.3), ...orelhas],
         cabelo: [touca.rotateX(-0.55).translate(0, 0.005, -0.005), ...topete],
       });
-      cabeca.add(new THREE.Mesh(this.rosto(), this.materiais.rosto));
+      cabeca.boca = this.boca();
+      cabeca.add(new THREE.Mesh(this.olhos(), this.materiais.rosto), cabeca.boca);
       return cabeca;
     }
 
-    rosto() {
+    olhos() {
       /** Lays a shape on the face, turned `rumo` to the side and `altura` upwards. */
       const noRosto = (forma, rumo, altura, raio) =>
         forma.translate(0, 0, raio).rotateX(-altura).rotateY(rumo);
@@ -102,13 +103,21 @@
           TINTA,
         ],
       ]);
-      const sorriso = (raio, altura) =>
-        new THREE.CircleGeometry(raio, 10, Math.PI, Math.PI).scale(1, altura, 1);
-      return fundirColorido([
-        ...olhos,
-        [noRosto(sorriso(0.105, 0.8).translate(0, 0.03, 0), 0, -0.5, 0.311), "#5a1018"],
-        [noRosto(sorriso(0.088, 0.4).translate(0, 0.026, 0), 0, -0.5, 0.314), "#fff"],
-      ]);
+      return fundirColorido(olhos);
+    }
+
+    /** A smile around its own centre, so that half a turn about z makes it a frown. */
+    boca() {
+      const meiaLua = (raio, altura, y, z) =>
+        new THREE.CircleGeometry(raio, 10, Math.PI, Math.PI).scale(1, altura, 1).translate(0, y, z);
+      const formas = [
+        [meiaLua(0.105, 0.8, 0.035, 0), "#5a1018"],
+        [meiaLua(0.088, 0.4, 0.031, 0.003), "#fff"],
+      ];
+      const boca = new THREE.Mesh(fundirColorido(formas), this.materiais.rosto);
+      boca.position.setFromSphericalCoords(0.311, Math.PI / 2 + 0.5, 0);
+      boca.rotation.x = 0.5;
+      return boca;
     }
 
     braco(tronco, lado) {
@@ -161,9 +170,9 @@
   }
 
   /**
-   * A new figure. Its `userData` holds the joints, the `materiais`, `vestir(o)` and `repousar()`.
-   * `corpo` turns the whole figure about the hip; `tronco` leans only what is above it. A negative
-   * turn about x swings a limb forward.
+   * A new figure. Its `userData` holds the joints, the `materiais`, `vestir(o)`, `repousar()` and
+   * `entristecer()`, which lasts until the next `repousar`. `corpo` turns the whole figure about the
+   * hip; `tronco` leans only what is above it. A negative turn about x swings a limb forward.
    */
   function jogador({ leve = false } = {}) {
     const camisa = new Pintura(512, 256, leve ? 0.5 : 1);
@@ -193,12 +202,17 @@
         junta.rotation.set(0, 0, 0);
       }
       corpo.position.y = QUADRIL;
+      cabeca.boca.rotation.z = 0;
       bracoE.rotation.z = -BRACO_EM_REPOUSO;
       bracoD.rotation.z = BRACO_EM_REPOUSO;
     }
 
+    function entristecer() {
+      cabeca.boca.rotation.z = Math.PI;
+    }
+
     repousar();
-    figura.userData = { ...juntas, materiais, vestir, repousar };
+    figura.userData = { ...juntas, materiais, vestir, repousar, entristecer };
     return figura;
   }
 
