@@ -38,6 +38,14 @@ export async function openClubGame(t, id, query = "semente=1") {
       page.$$eval(selector, (found) =>
         found.filter((e) => !e.closest("[hidden]")).map((e) => e.textContent),
       ),
+    /** Waits until the page has asked for that many sounds, so that a missing one is a problem. */
+    soundsLoaded: (count) =>
+      until(async () => {
+        const files = await page.evaluate(() =>
+          performance.getEntriesByType("resource").map(({ name }) => name),
+        );
+        return files.filter((name) => name.endsWith(".mp3")).length >= count;
+      }, `${count} sounds`),
     /** Draws one frame, which is when a shader that does not compile shows up among `problems`. */
     async draw() {
       await page.evaluate(() => (Cena.tela.desenhando = true));

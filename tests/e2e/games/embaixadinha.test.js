@@ -8,7 +8,8 @@ const MARKUP = "<img src=x>";
 const chat = (who, text) => packet("chat", who, { text });
 
 test("a match is played from the feed to the result board", async (t) => {
-  const { page, problems, send, play, texts, draw } = await openClubGame(t, "embaixadinha");
+  const game = await openClubGame(t, "embaixadinha");
+  const { page, problems, send, play, texts, draw } = game;
   await page.evaluate(() => {
     window.narrated = [];
     Som.falar = (momento) => window.narrated.push(momento);
@@ -116,6 +117,7 @@ test("a match is played from the feed to the result board", async (t) => {
     assert.equal(config.times[1].apelidos[0], "corinthians");
   });
 
+  await game.soundsLoaded(16 + 59);
   assert.deepEqual(problems, []);
 });
 
