@@ -24,7 +24,7 @@ export const COVERS = {
     lines: ["Corrida", ["da Live"]],
     ink: "#35d5ff",
     shade: "#071a3d",
-    stage: { seconds: [14, 24, 34], subject: { x: 0.4, y: 0.52, zoom: 1.5 } },
+    stage: { seconds: [6, 9, 12], subject: { y: 0.52, zoom: 1.2 } },
   },
   pipa: { lines: ["Pipa", ["Combate"]], ink: "#ffd21e", shade: "#2b0f45" },
   escalada: { lines: ["Escalada"], ink: "#9dff5c", shade: "#04303d" },

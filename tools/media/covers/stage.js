@@ -1,6 +1,7 @@
 import { openGame } from "../../../tests/support/browser.js";
 import { advance, installPageClock } from "../../../tests/support/page-clock.js";
 
+const EXPOSURE_MS = 100;
 const SCENE_ONLY =
   "body * { visibility: hidden !important } canvas { visibility: visible !important }";
 
@@ -10,12 +11,33 @@ function fixChance() {
   Math.random = () => (state = (state * 48_271) % 0x7fffffff) / 0x7fffffff;
 }
 
+/** Runs in the page. WebGL in software is slow, so it draws only while `window.shutterOpen`. */
+function installShutter() {
+  const gl = WebGL2RenderingContext.prototype;
+  const calls = ["clear", "blitFramebuffer", "drawArrays", "drawElements"];
+  for (const name of [...calls, "drawArraysInstanced", "drawElementsInstanced"]) {
+    const draw = gl[name];
+    gl[name] = function (...args) {
+      if (window.shutterOpen) draw.apply(this, args);
+    };
+  }
+}
+
+async function playFor(page, seconds) {
+  await page.evaluate(() => (window.shutterOpen = false));
+  await advance(page, seconds * 1000 - EXPOSURE_MS);
+  await page.evaluate(() => (window.shutterOpen = true));
+  await advance(page, EXPOSURE_MS);
+}
+
 /** Plays a built game with its demo audience and photographs it at the given seconds. */
 export async function photographStage(scope, id, { seconds, withScoreboards }) {
   const { page, problems } = await openGame(scope, `${id}/index.html?demo=1&som=0&semente=7`, {
     width: 720,
     height: 1280,
-    beforeLoad: `(${installPageClock})(); (${fixChance})();`,
+    beforeLoad: [installPageClock, fixChance, installShutter]
+      .map((step) => `(${step})();`)
+      .join(""),
   });
   const missing = problems.find((problem) => problem.startsWith("404"));
   if (missing) throw new Error(`${id} is not fully built: ${missing}`);
@@ -23,7 +45,7 @@ export async function photographStage(scope, id, { seconds, withScoreboards }) {
   const shoot = () => page.screenshot({ encoding: "base64" });
   const moments = [];
   for (const [i, second] of seconds.entries()) {
-    await advance(page, (second - (seconds[i - 1] ?? 0)) * 1000);
+    await playFor(page, second - (seconds[i - 1] ?? 0));
     moments.push(await shoot());
   }
   if (!withScoreboards) await page.addStyleTag({ content: SCENE_ONLY });
