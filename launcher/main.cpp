@@ -8,8 +8,9 @@
 
 int main(int argc, char** argv) try {
   using namespace vexlo;
+  const auto settings = core::load_settings();
   const auto desktop = shell::open_desktop(argc, argv, core::app_identifier());
-  core::Application application(*desktop, core::load_settings(), core::kFeedPort);
+  core::Application application(*desktop, settings, core::kFeedPort);
   application.setup_hook();
   return desktop->run(application);
 } catch (const std::exception& failure) {

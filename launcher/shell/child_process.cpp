@@ -9,11 +9,27 @@
 #include <boost/process/start_dir.hpp>
 #ifdef _WIN32
 #include <boost/process/windows.hpp>
+#else
+#include <sys/prctl.h>
+#include <boost/process/extend.hpp>
 #endif
 
 namespace vexlo::shell {
 
 namespace process = boost::process;
+
+namespace {
+
+auto platform_option() {
+#ifdef _WIN32
+  return process::windows::create_no_window;
+#else
+  // A child that outlived a crash of the launcher would run unseen and keep its port.
+  return process::extend::on_exec_setup([](auto&) { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+#endif
+}
+
+}  // namespace
 
 struct ChildProcess::Handle {
   process::child child;
@@ -21,10 +37,7 @@ struct ChildProcess::Handle {
 
 ChildProcess::ChildProcess(const ProcessSpec& spec) : handle_(std::make_unique<Handle>()) {
   handle_->child = process::child(
-      process::exe = spec.program.native(), process::args = spec.arguments,
-#ifdef _WIN32
-      process::windows::create_no_window,
-#endif
+      process::exe = spec.program.native(), process::args = spec.arguments, platform_option(),
       process::start_dir = spec.working_folder.native(),
       (process::std_out & process::std_err) > process::filesystem::path(spec.output_file.native()));
 }

@@ -21,6 +21,7 @@ struct ProcessSpec {
 };
 
 /// A program running without a console window. Destroying this kills and reaps it.
+/// Start it from the main thread: on Linux it also ends with the thread that started it.
 /// Failures are thrown as std::system_error.
 class ChildProcess {
  public:

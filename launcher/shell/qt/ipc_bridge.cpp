@@ -12,7 +12,7 @@ namespace vexlo::shell {
 namespace {
 
 constexpr const char* kScriptFiles[] = {":/qtwebchannel/qwebchannel.js", ":/scripts/ipc.js",
-                                        ":/scripts/speech.js"};
+                                        ":/scripts/speech.js", ":/scripts/stay.js"};
 
 /// The shell's scripts in one function, so that the page sees only what they put on `window`.
 QWebEngineScript shell_script() {
