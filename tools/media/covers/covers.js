@@ -1,6 +1,7 @@
 // How each game's name is lettered on its poster. A cover with `stage` is photographed from the
 // game itself at those `seconds` of its demo, and its poster is cut around `subject` (a point in
-// fractions of the stage). Any other cover is drawn by drawings/<id>.js.
+// fractions of the stage) with only the `shown` elements, by default the canvases, left visible.
+// Any other cover is drawn by drawings/<id>.js.
 
 export const COVERS = {
   multidao: { lines: ["Baile", ["da Live"]], ink: "#ff7ad9", shade: "#1c0540" },
@@ -12,13 +13,17 @@ export const COVERS = {
     lines: ["Batalha", ["de Torres"]],
     ink: "#ffc81e",
     shade: "#170d2e",
-    stage: { seconds: [25, 50, 80], subject: { y: 0.5 } },
+    stage: {
+      seconds: [25, 50, 80],
+      subject: { y: 0.61, zoom: 1.5 },
+      shown: "canvas, .fundo, .fundo *",
+    },
   },
   urna: {
     lines: ["Disputa", ["da Live"]],
     ink: "#61fc78",
     shade: "#06162e",
-    stage: { seconds: [20, 60, 110], subject: { y: 0.47 }, withScoreboards: true },
+    stage: { seconds: [20, 60, 110], subject: { y: 0.47 }, shown: "*" },
   },
   presidencial: {
     lines: ["Corrida", ["da Live"]],
@@ -49,7 +54,7 @@ export const COVERS = {
     lines: ["Direvuzerizo", ["Zuvereri 25"]],
     ink: "#ffe04a",
     shade: "#0a1430",
-    stage: { seconds: [8, 16, 24], subject: { y: 0.5 } },
+    stage: { seconds: [24, 32, 40], subject: { y: 0.56, zoom: 1.1 } },
   },
   pinball: { lines: ["Pinball", ["Gigante"]], ink: "#ff6b9d", shade: "#0e0628" },
   aquario: { lines: ["Aquario", ["da Live"]], ink: "#7cf0ff", shade: "#041d52" },

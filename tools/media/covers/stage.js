@@ -2,8 +2,9 @@ import { openGame } from "../../../tests/support/browser.js";
 import { advance, installPageClock } from "../../../tests/support/page-clock.js";
 
 const EXPOSURE_MS = 100;
-const SCENE_ONLY =
-  "body * { visibility: hidden !important } canvas { visibility: visible !important }";
+
+const showOnly = (selector) =>
+  `body :not(${selector}) { visibility: hidden !important } :where(${selector}) { visibility: visible }`;
 
 /** Runs in the page, so that the same demo is played, and the same cover made, every time. */
 function fixChance() {
@@ -31,7 +32,7 @@ async function playFor(page, seconds) {
 }
 
 /** Plays a built game with its demo audience and photographs it at the given seconds. */
-export async function photographStage(scope, id, { seconds, withScoreboards }) {
+export async function photographStage(scope, id, { seconds, shown = "canvas" }) {
   const { page, problems } = await openGame(scope, `${id}/index.html?demo=1&som=0&semente=7`, {
     width: 720,
     height: 1280,
@@ -48,7 +49,7 @@ export async function photographStage(scope, id, { seconds, withScoreboards }) {
     await playFor(page, second - (seconds[i - 1] ?? 0));
     moments.push(await shoot());
   }
-  if (!withScoreboards) await page.addStyleTag({ content: SCENE_ONLY });
+  await page.addStyleTag({ content: showOnly(shown) });
   const scene = await shoot();
   await page.close();
   return { moments, scene };
