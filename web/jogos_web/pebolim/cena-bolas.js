@@ -1,16 +1,28 @@
-/* global THREE, DOURADO, ESCALA_BONECO, LEVE, MAX_BOLAS, MESA, Pecas, vetor */
+/* global THREE, DOURADO, ESCALA_BONECO, LEVE, MAX_BOLAS, MESA, Materiais, Pecas, vetor */
 /* exported RAIO_DESENHADO, BolasDaCena */
 
 const RAIO_DESENHADO = ESCALA_BONECO * MESA.raio;
+/** The glow texture has faded out well before its edge. */
+const FOLGA_DA_AURA = 1.7;
 const COR_DO_FOGO = "#ff8a2a";
 const RAPIDEZ_DO_RASTRO = { comEfeito: 25, semEfeito: 140 };
+
+/** Shows only where something stands in front of the ball, as the figures often do. */
+function criarSilhueta(esfera) {
+  const material = Materiais.luminoso({
+    blending: THREE.NormalBlending,
+    depthFunc: THREE.GreaterDepth,
+    opacity: 0.6,
+  });
+  return new THREE.Mesh(esfera, material);
+}
 
 /** One drawn ball. It follows a ball of the rules by id, or is free. */
 class BolaDaCena {
   constructor(grupo) {
     this.malha = Pecas.bola(RAIO_DESENHADO);
+    this.malha.add(criarSilhueta(this.malha.geometry));
     this.aura = Pecas.halo("#fff", 1);
-    // It shines through the figures, which would otherwise hide the ball.
     this.aura.material.depthTest = false;
     this.sombra = Pecas.sombra(7, 0.55);
     this.pos = this.malha.position;
@@ -46,7 +58,7 @@ class BolaDaCena {
 
   acender({ cor, tamanho, forca = 0.9 }) {
     this.aura.position.copy(this.pos);
-    this.aura.scale.setScalar(tamanho);
+    this.aura.scale.setScalar(tamanho * FOLGA_DA_AURA);
     this.aura.material.color.set(cor);
     this.aura.material.opacity = forca;
   }
@@ -106,7 +118,7 @@ class BolasDaCena {
     if (bola.extra) return { cor: DOURADO, tamanho: 12, rastro };
     if (ociosa) return { cor: "#fff", tamanho: 10 + 3 * Math.sin(3 * t) };
     // Even a plain ball has a halo, or it would get lost among the figures.
-    return { cor: "#ffeec2", tamanho: 8, forca: 0.7, rastro };
+    return { cor: "#ffeec2", tamanho: 8, forca: 0.55, rastro };
   }
 
   deixarRastro({ antes, pos }, { chamas, rastro, chute }, efeitos) {

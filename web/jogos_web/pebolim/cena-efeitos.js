@@ -50,11 +50,12 @@ class Efeitos {
     this.particulas.fogo.soltar({
       pos: aoRedor(1.6).add(pos),
       vel: aoRedor(7).setY(entre(14, 30)),
-      cor: "#ffd84a",
+      cor: "#ffc42a",
       corFim: "#e01400",
       vida: entre(0.35, 0.7),
-      tam: 15,
-      tamFim: 5,
+      tam: 13,
+      tamFim: 4,
+      alfa: 1.6,
     });
   }
 
@@ -119,8 +120,8 @@ class Efeitos {
       cor: Math.random() < 0.6 ? corDoTime : DOURADO,
       rapidez: [48, 66],
       vida: [1.1, 1.7],
-      tam: 12,
-      tamFim: 4,
+      tam: 14,
+      tamFim: 7,
       alfa: 1.5,
       arrasto: 1.8,
       gravidade: 14,
@@ -130,8 +131,8 @@ class Efeitos {
   /** `n` pieces of paper; `lancar()` gives each its `pos` and `vel`. */
   papelPicado(cores, n, lancar) {
     for (let i = 0; i < metadeNoLeve(n); i++) {
-      const papel = { cor: cores[i % cores.length], vida: entre(2, 3), tam: entre(1.7, 2.5) };
-      this.particulas.confete.soltar({ ...papel, ...lancar(), arrasto: 1.6, gravidade: 34 });
+      const papel = { cor: cores[i % cores.length], vida: entre(2.6, 3.8), tam: entre(2.2, 3.2) };
+      this.particulas.confete.soltar({ ...papel, ...lancar(), arrasto: 1.6, gravidade: 24 });
     }
   }
 
@@ -139,14 +140,14 @@ class Efeitos {
   confete(cores, n, sentido) {
     const [x, z] = [MESA.larg / 2, MESA.comp / 2];
     this.papelPicado(cores, n, () => ({
-      pos: vetor(entre(-x, x), entre(28, 48), sentido ? sentido * entre(0, z) : entre(-z, z)),
+      pos: vetor(entre(-x, x), entre(28, 56), sentido ? sentido * entre(0, z) : entre(-z, z)),
       vel: aoRedor(14),
     }));
   }
 
   /** Shoots out of a goal, up and over the field. */
   confeteDoGol(pos, cores, n) {
-    const vel = () => vetor(entre(-65, 65), entre(45, 115), -Math.sign(pos.z) * entre(0, 100));
+    const vel = () => vetor(entre(-65, 65), entre(30, 100), -Math.sign(pos.z) * entre(0, 100));
     this.papelPicado([...cores, DOURADO], n, () => ({ pos, vel: vel() }));
   }
 

@@ -25,7 +25,7 @@ const REFLETORES = [-1, 1].flatMap((lado) => [
 /** From a stand's own frame, whose steps climb towards -z, to the scene. */
 const matrizDe = ({ x, z, giro }) =>
   new THREE.Matrix4().makeRotationY(giro).setPosition(x, CHAO, z);
-const alturaDoDegrau = (i) => MURETA - DEGRAUS.altura + (i + 1) * DEGRAUS.altura - 6;
+const alturaDoDegrau = (i) => MURETA - 6 + i * DEGRAUS.altura;
 
 function pecasDaArquibancada(arquibancada) {
   const { comprimento } = arquibancada;
@@ -42,7 +42,13 @@ function pecasDaArquibancada(arquibancada) {
   return pecas.map(([peca, cor]) => [peca.applyMatrix4(matrizDe(arquibancada)), cor]);
 }
 
-/** The fans go to the three stands in turn, each to a random seat of its own. */
+/** The far stand is the only one in full view, so both clubs share it, as on the scoreboard. */
+function ladoDoAssento({ x, z }, giro) {
+  const doOutroLado = giro === 0 ? x > 0 : z < DIVISA_DAS_TORCIDAS;
+  return doOutroLado ? "b" : "a";
+}
+
+/** The fans go to the three stands in turn, each to a free seat, the front ones by choice. */
 function sortearLugares() {
   const livres = ARQUIBANCADAS.map((arquibancada) => {
     const porDegrau = Math.floor(arquibancada.comprimento / LARGURA_DO_ASSENTO);
@@ -55,8 +61,8 @@ function sortearLugares() {
   });
   return Array.from({ length: TORCEDORES }, (_, i) => {
     const assentos = livres[i % livres.length];
-    const [{ pos, giro }] = assentos.splice(Math.floor(entre(0, assentos.length)), 1);
-    const lado = pos.z < DIVISA_DAS_TORCIDAS ? "b" : "a";
+    const [{ pos, giro }] = assentos.splice(Math.floor(Math.random() ** 2 * assentos.length), 1);
+    const lado = ladoDoAssento(pos, giro);
     return { pos, lado, giro: giro + entre(-0.25, 0.25), escala: entre(15, 18) };
   });
 }
@@ -143,7 +149,7 @@ class Ginasio {
     const { altura, celula } = FAIXA_DA_MURETA;
     this.faixa = new Pintura(2 * celula, altura, conforme(10, 5));
     this.faixa.textura.wrapS = THREE.RepeatWrapping;
-    const pano = new THREE.MeshBasicMaterial({ map: this.faixa.textura });
+    const pano = new THREE.MeshBasicMaterial({ map: this.faixa.textura, toneMapped: false });
     for (const arquibancada of ARQUIBANCADAS) {
       const plano = new THREE.PlaneGeometry(arquibancada.comprimento, altura);
       const { uv } = plano.attributes;
@@ -189,7 +195,7 @@ class Ginasio {
       facho.material.uniforms.uForca.value = 0.07 * respiro + 0.06 * flash;
       halo.material.opacity = respiro;
     }
-    for (const halo of Object.values(this.halos)) halo.material.opacity = 0.4 * respiro;
+    for (const halo of Object.values(this.halos)) halo.material.opacity = 0.5 * respiro;
     this.torcida.animar(dt, t, ociosa);
   }
 }

@@ -10,11 +10,12 @@ class Redoma {
     const forma = new THREE.BoxGeometry(...tamanho).translate(0, tamanho[1] / 2, 0);
     const map = Materiais.pintar(16, 16, 8, (ctx) => {
       ctx.fillStyle = cor;
-      ctx.globalAlpha = 0.4;
+      ctx.globalAlpha = 0.5;
       ctx.fillRect(0, 0, 16, 16);
       ctx.fillStyle = ctx.strokeStyle = corDasArestas;
       ctx.fill(new Path2D("M0 7L7 0H10L0 10ZM0 12L12 0H13L0 13Z"));
       ctx.globalAlpha = 1;
+      ctx.lineWidth = 1.6;
       ctx.strokeRect(0.3, 0.3, 15.4, 15.4);
     });
     const vidro = Materiais.luminoso({ map, blending: THREE.NormalBlending });

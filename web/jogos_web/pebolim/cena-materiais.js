@@ -79,7 +79,7 @@ const Materiais = (() => {
       ctx.fillRect(0, 0, largura, altura);
       riscarVeios(ctx, largura, altura, 420);
     });
-    return solido({ map, roughness: 0.28, envMapIntensity: 0.15, ...brilhoProprio(map, 0.3) });
+    return solido({ map, roughness: 0.45, envMapIntensity: 0.15, ...brilhoProprio(map, 0.3) });
   }
 
   function parque(repeticoes) {

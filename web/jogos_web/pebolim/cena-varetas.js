@@ -4,6 +4,7 @@
 
 const VARA = { raio: 0.55, comprimento: 150 };
 const MANOPLA = { raio: 1.5, comprimento: 12 };
+const COR_DO_CROMO = new THREE.Color("#9aa5b8");
 const TAMANHO_DO_PAREDAO = 1.18;
 const DURACAO_DO_DESTAQUE = 1.2;
 
@@ -14,8 +15,7 @@ function cilindro({ raio, comprimento }, x) {
 }
 
 function criarCromo() {
-  const color = conforme("#9aa5b8", "#8c96aa");
-  return Materiais.solido({ color, metalness: 1, roughness: 0.2, envMapIntensity: 0.7 });
+  return Materiais.solido({ metalness: 1, roughness: 0.2, envMapIntensity: 0.7 });
 }
 
 /** The eight rods with their figures, posed from the table of the rules. */
@@ -95,6 +95,7 @@ class VaretasDaCena {
     for (const [lado, { cromo, goleiro, bonecos }] of Object.entries(this.lados)) {
       const turbo = ativo("turbo", lado) ? 0.55 + 0.35 * Math.sin(14 * t) : 0;
       cromo.emissive.copy(luzes[lado]).multiplyScalar(turbo);
+      cromo.color.copy(turbo ? luzes[lado] : COR_DO_CROMO);
       goleiro.animar(dt, bonecos[0].pos, momento);
     }
   }

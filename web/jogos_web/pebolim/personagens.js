@@ -13,7 +13,8 @@
     chuteira: 7,
     contorno: 8,
   };
-  const GROSSURA_DO_CONTORNO = 0.17;
+  const GROSSURA_DO_CONTORNO = 0.11;
+  const SEM_CONTORNO = ["olhos", "meia", "chuteira"];
   const CORES = ["iCor1", "iCor2", "iCalca", "iPele"];
 
   /** A swollen, inside-out copy, which outlines a piece: green shirts would melt into the field. */
@@ -62,7 +63,7 @@
       ]),
     ];
     const contornos = pecas
-      .filter(([, parte]) => parte !== "olhos" && parte !== "chuteira")
+      .filter(([, parte]) => !SEM_CONTORNO.includes(parte))
       .map(([geometria]) => [contornar(geometria), "contorno"]);
     const numerar = ([geometria, parte]) => [geometria, [PARTE[parte]]];
     return fundir([...pecas, ...contornos].map(numerar), "aParte");
@@ -103,7 +104,7 @@
     if (manga) cor = padrao == ${PADRAO.mangas} ? vCor2 : vCor1;
     if (parte == ${PARTE.calcao}) cor = vCalca;
     if (parte == ${PARTE.meia}) cor = vCor2;
-    if (parte == ${PARTE.cabelo}) cor = 0.09 * vPele * vPele + vec3(0.014, 0.008, 0.005);
+    if (parte == ${PARTE.cabelo}) cor = 0.16 * vPele * vPele + vec3(0.022, 0.011, 0.005);
     if (parte == ${PARTE.olhos}) cor = vec3(0.004);
     if (parte == ${PARTE.chuteira}) cor = 0.02 + 0.3 * vCor1;
 
@@ -114,7 +115,7 @@
     cor = mix(cor, vec3(0.5, 0.8, 1.0), 0.75 * vInfo.w);
     diffuseColor.rgb = cor;
     // The lamp hangs straight above: without light of its own a shirt would stand in the shade.
-    totalEmissiveRadiance += cor * (0.34 + 0.25 * ouro + vInfo.z) + 0.35 * vInfo.z;
+    totalEmissiveRadiance += cor * (0.55 + 0.25 * ouro + vInfo.z) + 0.12 * vInfo.z;
     totalEmissiveRadiance += vec3(0.02, 0.1, 0.25) * vInfo.w;`;
 
   const CONTORNAR = `
