@@ -42,13 +42,13 @@ export const COVERS = {
     lines: ["Penaltis", ["da Live"]],
     ink: "#9dff5c",
     shade: "#04200f",
-    stage: { seconds: [8, 16, 24], subject: { y: 0.5 } },
+    stage: { seconds: [24, 32, 40], subject: { y: 0.5 } },
   },
   pebolim: {
     lines: ["Rebolim", ["Gigante"]],
     ink: "#ffae1e",
     shade: "#241203",
-    stage: { seconds: [8, 16, 24], subject: { y: 0.5 } },
+    stage: { seconds: [24, 32, 40], subject: { y: 0.5 } },
   },
   embaixadinha: {
     lines: ["Direvuzerizo", ["Zuvereri 25"]],
