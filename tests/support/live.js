@@ -1,3 +1,4 @@
+import { once } from "node:events";
 import { startTikTok } from "../stand-ins/tiktok/index.js";
 import { startConnector } from "./connector.js";
 
@@ -20,4 +21,10 @@ export async function startLive(t, { user = "streamer", args = [], env, prepare,
     /** The connector's status lines after the one that names the recording, without their prefix. */
     lines: () => [...connector.stdout.matchAll(/^\[conector\] (.*)\n/gm)].map((m) => m[1]).slice(1),
   };
+}
+
+/** A client sees its handshake end a moment before the feed counts it in; a pong comes after. */
+export async function countedIn(socket) {
+  socket.ping();
+  await once(socket, "pong");
 }

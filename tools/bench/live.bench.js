@@ -4,7 +4,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import WebSocket from "ws";
 import { comment, gift, like } from "../../tests/stand-ins/tiktok/messages.js";
 import { encodePush } from "../../tests/stand-ins/tiktok/wire.js";
-import { startLive } from "../../tests/support/live.js";
+import { countedIn, startLive } from "../../tests/support/live.js";
 import { until } from "../../tests/support/wait.js";
 import { cpuSeconds, median, memoryMiB, percentile, report, withCleanup } from "./support.js";
 
@@ -29,6 +29,7 @@ async function watch(t, onPacket) {
   feed.on("message", (data) => data.includes("viewer") && onPacket(data));
   t.after(() => feed.terminate());
   await once(feed, "open");
+  await countedIn(feed);
   return { push: tiktok.push, pid: connector.pid };
 }
 

@@ -1,5 +1,6 @@
 #include "live_client/core/avatar.hpp"
 
+#include <fmt/format.h>
 #include <re2/re2.h>
 
 #include <iterator>
@@ -51,7 +52,8 @@ std::string decode_character_references(const std::string& text) {
   std::string reference;
   re2::StringPiece rest(text);
   while (RE2::Consume(&rest, kUpToReference, &before, &reference)) {
-    decoded += before + referenced_text(reference).value_or("&" + reference + ";");
+    decoded += before;
+    decoded += referenced_text(reference).value_or(fmt::format("&{};", reference));
   }
   return decoded.append(rest.begin(), rest.end());
 }

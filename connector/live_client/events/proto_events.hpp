@@ -10,11 +10,13 @@
 
 namespace vexlo::live {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): a class name cannot stand in parentheses.
 #define VEXLO_DEFINE_EVENT(Class, Message)              \
   class Class : public EventAccessors<proto::Message> { \
    public:                                              \
     VEXLO_EVENT_TYPE(Class)                             \
   };
+// NOLINTEND(bugprone-macro-parentheses)
 VEXLO_PROTO_EVENTS(VEXLO_DEFINE_EVENT)
 #undef VEXLO_DEFINE_EVENT
 

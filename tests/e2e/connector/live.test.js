@@ -4,7 +4,7 @@ import { test } from "node:test";
 import * as audience from "../../stand-ins/tiktok/messages.js";
 import { encode } from "../../stand-ins/tiktok/wire.js";
 import { connectToFeed, startConnector } from "../../support/connector.js";
-import { startLive } from "../../support/live.js";
+import { countedIn, startLive } from "../../support/live.js";
 import { until } from "../../support/wait.js";
 
 const viewer = (id) => ({
@@ -18,6 +18,7 @@ async function watchLive(t, options) {
   const live = await startLive(t, options);
   await until(() => live.recorded().some(({ type }) => type === "bridge_status"), "the connection");
   const feed = await connectToFeed(t, live.connector.port);
+  await countedIn(feed.socket);
 
   async function heard(messages, frameOptions) {
     const before = feed.frames.length;

@@ -37,12 +37,12 @@ class ClientFixture : public ::testing::Test {
     return *connection;
   }
 
+  /// Starts and waits for the ConnectEvent.
   TaskHandle enter(const live::StartOptions& options = {}) {
-    const int entries = static_cast<int>(server.call("framesOf", "im_enter_room").size());
+    const std::size_t earlier_events = events.size();
     const TaskHandle connection = start(options);
-    loop.until([&] { return connection.done() || client->connected(); });
+    loop.until([&] { return connection.done() || events.size() > earlier_events; });
     connection.rethrow_failure();
-    loop.until([&] { return std::ssize(server.call("framesOf", "im_enter_room")) > entries; });
     return connection;
   }
 
