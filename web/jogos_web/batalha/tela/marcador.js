@@ -1,5 +1,5 @@
 /* global LADOS, animar, criarAvatar, criarNick, el, escreverTexto, faltaEntre, formatarNumero,
-   formatarRelogio, mostrarPor, numeroMetros, redesenhar, textoMetros */
+   formatarRelogio, metrosNaTela, mostrarPor, numeroMetros, redesenhar, textoMetros */
 /* exported Marcador */
 
 /** The scoreboard: clock, heights, fans, top donors and goal. It redraws only what has changed. */
@@ -57,9 +57,10 @@ class Marcador {
 
   /** Takes the landed heights, so that the two numbers and their distance move together. */
   alturas(alturas) {
+    const chave = String(alturas.map(metrosNaTela));
+    if (chave === this.#alturas) return;
+    this.#alturas = chave;
     const numeros = alturas.map(numeroMetros);
-    if (String(numeros) === this.#alturas) return;
-    this.#alturas = String(numeros);
     const falta = faltaEntre(alturas);
     this.lados.forEach(({ bloco, altura }, lado) => {
       altura.textContent = numeros[lado];

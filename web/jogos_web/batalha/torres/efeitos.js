@@ -1,4 +1,4 @@
-/* global aoAcaso, entre */
+/* global entre */
 /* exported Efeitos */
 
 /** Everything that flies about the towers and counts for nothing: particles, rings and rubble. */
@@ -22,7 +22,7 @@ class Efeitos {
       const vx = Math.cos(direcao) * rapidez;
       const vy = Math.sin(direcao) * rapidez - forca * 20;
       const forma = Math.random() < 0.6 ? "papel" : "ponto";
-      this.#particula(forma, aoAcaso(cores), x, y, vx, vy, 1100, entre(0.8, 1.6));
+      this.#particula(forma, Efeitos.#corDe(cores, i / n), x, y, vx, vy, 1100, entre(0.8, 1.6));
     }
   }
 
@@ -40,7 +40,7 @@ class Efeitos {
     for (let i = 0; i < n; i++) {
       const [x, y] = [entre(0, W), -entre(20, H * 0.25)];
       const [vx, vy] = [entre(-90, 90), H * entre(0.1, 0.3)];
-      this.#particula("papel", aoAcaso(cores), x, y, vx, vy, 110, 3.6);
+      this.#particula("papel", Efeitos.#corDe(cores, i / n), x, y, vx, vy, 110, 3.6);
     }
   }
 
@@ -70,10 +70,14 @@ class Efeitos {
   }
 
   desenharParticulas(c) {
+    let [cor, alfa] = [];
     for (const particula of this.particulas) {
       const { forma, x, y, tamanho, vida } = particula;
-      c.fillStyle = particula.cor;
-      c.globalAlpha = forma === "poeira" ? 0.45 * vida : Math.min(1, vida / 0.4);
+      if (y < -tamanho) continue;
+      // With a thousand particles, each change of the context's state that is spared counts.
+      const opacidade = forma === "poeira" ? 0.45 * vida : Math.min(1, vida / 0.4);
+      if (particula.cor !== cor) c.fillStyle = cor = particula.cor;
+      if (opacidade !== alfa) c.globalAlpha = alfa = opacidade;
       if (forma === "papel") {
         // Paper flips over as it falls: its two sides shrink out of step.
         const w = 2 * tamanho * Math.cos(particula.angulo * 0.37);
@@ -105,6 +109,11 @@ class Efeitos {
   #particula(forma, cor, x, y, vx, vy, gravidade, vida) {
     const [tamanho, angulo, giro] = [entre(5, 10), entre(0, 17), entre(-12, 12)];
     this.particulas.push({ forma, cor, x, y, vx, vy, gravidade, vida, tamanho, angulo, giro });
+  }
+
+  /** Colours come in runs, which are cheaper to draw than a shuffle and look the same. */
+  static #corDe(cores, fracao) {
+    return cores[Math.floor(fracao * cores.length)];
   }
 
   static #moverSolta(parte, dt, piso) {

@@ -17,13 +17,16 @@ class Placa {
   constructor(pincel, lado, seguro) {
     Object.assign(this, { pincel, lado, c: pincel.c });
     this.convite = seguro ? `Comente ${lado.comandos[0] ?? ""}` : `Mande ${lado.presente.nome}`;
-    Placa.#carregar(lado.foto, (imagem) => (this.#foto = Placa.#emoldurar(imagem)));
+    Placa.#carregar(
+      lado.foto,
+      (imagem) => (this.#foto = Placa.#recortar(Placa.#emoldurar(imagem))),
+    );
     Placa.#carregar(lado.presente.imagem, (imagem) => (this.#presente = imagem));
   }
 
   /** The plaque, with the foot of its pole on the origin. */
   desenhar(metros, { dobro, t }) {
-    const { pincel, lado, c } = this;
+    const { pincel, lado } = this;
     const { LARGURA, ALTURA, FOTO, FAIXA, HASTE } = Placa;
     const [x, y] = [-LARGURA / 2, -HASTE - ALTURA];
     pincel.retangulo(-5, -HASTE, 10, HASTE, "#dfe4ee");
@@ -31,10 +34,7 @@ class Placa {
     pincel.caixa(x - 3, y + 7, LARGURA + 6, ALTURA + 2, 22, "rgba(4, 10, 30, 0.35)");
     pincel.caixa(x, y, LARGURA, ALTURA, 20, "#fff");
     pincel.caixa(x + 9, y + 9, LARGURA - 18, FOTO, [13, 13, 0, 0], lado.cor);
-    c.save();
-    c.clip();
     this.#retrato(y + 9);
-    c.restore();
     pincel.caixa(x + 9, y + 9 + FOTO, LARGURA - 18, FAIXA, [0, 0, 13, 13], lado.corEscura);
     const letra = { fonte: Pincel.fonteDeNumero(42), largura: LARGURA - 28 };
     pincel.texto(textoMetros(metros), 0, y + 11 + FOTO + FAIXA / 2, letra);
@@ -66,7 +66,7 @@ class Placa {
   #retrato(y) {
     const largura = Placa.LARGURA - 18;
     if (this.#foto) {
-      this.c.drawImage(this.#foto, 30, 20, 540, 540, -largura / 2, y, largura, largura);
+      this.c.drawImage(this.#foto, -largura / 2, y, largura, Placa.FOTO);
     } else if (!this.lado.foto) {
       const letra = { fonte: Pincel.fonteDeNumero(92), largura: largura - 36 };
       this.pincel.caixa(-52, y + 10, 104, 104, 52, "rgba(255, 255, 255, 0.2)");
@@ -88,5 +88,17 @@ class Placa {
     const w = Math.max(width, height * proporcao);
     quadro.getContext("2d").drawImage(imagem, (width - w) / 2, 0, w, w / proporcao);
     return quadro;
+  }
+
+  /** The face of a framed picture, cut once to the shape of the plaque's field. */
+  static #recortar(quadro) {
+    const NITIDEZ = 2;
+    const [width, height] = [(Placa.LARGURA - 18) * NITIDEZ, Placa.FOTO * NITIDEZ];
+    const c = Object.assign(el("canvas"), { width, height }).getContext("2d");
+    c.roundRect(0, 0, width, height, [13 * NITIDEZ, 13 * NITIDEZ, 0, 0]);
+    c.clip();
+    c.imageSmoothingQuality = "high";
+    c.drawImage(quadro, 30, 20, 540, 540, 0, 0, width, width);
+    return c.canvas;
   }
 }

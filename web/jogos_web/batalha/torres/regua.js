@@ -47,7 +47,8 @@ const Regua = {
   desenharFalta(pincel, { L, lados }, { lado, metros, y }) {
     const { c } = pincel;
     const sentido = lado === 0 ? -1 : 1;
-    Object.assign(c, { strokeStyle: "#fff", lineWidth: 4, font: Pincel.fonteDeTexto(28) });
+    const fonte = Pincel.fonteDeTexto(28);
+    Object.assign(c, { strokeStyle: "#fff", lineWidth: 4, font: fonte });
     c.setLineDash([12, 12]);
     c.beginPath();
     c.moveTo(L.regua, y);
@@ -60,6 +61,6 @@ const Regua = {
     pincel.caixa(centro - w / 2, y - 54, w, 44, 22, lados[1 - lado].cor);
     c.lineWidth = 3;
     c.stroke();
-    pincel.texto(texto, centro, y - 31, { fonte: c.font });
+    pincel.texto(texto, centro, y - 31, { fonte });
   },
 };

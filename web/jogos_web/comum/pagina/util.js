@@ -29,7 +29,10 @@ const encurtar = (() => {
   return (valor, maximo) => {
     const texto = String(valor ?? "");
     if (texto.length <= maximo) return texto;
-    const letras = Array.from(segmentador.segment(texto), ({ segment }) => segment);
+    // Segmenting is slow, and in Latin text each code unit is a character.
+    const letras = /^[ -ÿ]*$/.test(texto)
+      ? [...texto]
+      : Array.from(segmentador.segment(texto), ({ segment }) => segment);
     return letras.length > maximo ? `${letras.slice(0, maximo - 1).join("")}…` : texto;
   };
 })();
