@@ -72,7 +72,10 @@ class HudDoPebolim extends HudDeGols {
 
   esconderChamada() {
     super.esconderChamada();
-    if (!this.a) return;
+    if (this.a) this.classicoDicas();
+  }
+
+  classicoDicas() {
     const nomes = [this.a, this.b].map((id) => this.time(id).nome);
     this.usarDicas(this.textosDoClassico(...nomes, { comArtilharia: false }).dicas);
   }

@@ -80,6 +80,10 @@ class Pebolim extends ClassicoDeGols {
   }
 
   deixarTime(p) {
+    this.tirarBoneco(p);
+  }
+
+  tirarBoneco(p) {
     const lugar = this.lugarDaPessoa(p);
     if (lugar >= 0) Object.assign(this.jogo.bonecos[p.time][lugar], BONECO_LIVRE);
   }
