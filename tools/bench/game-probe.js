@@ -3,7 +3,7 @@
 
 /** Stands in for the feed's socket and watches three.js. It runs before the page's scripts. */
 export function installProbe() {
-  const probe = (window.probe = { socket: null, renderer: null, drawing: false });
+  const probe = (window.probe = { socket: null, renderer: null, drawing: true });
 
   window.WebSocket = class {
     constructor() {

@@ -29,6 +29,7 @@ class HudDosClubes {
     this.cartoes = cartoes;
     this.a = this.b = null;
     this.prazos = new Map();
+    this.preenchidos = new Set();
     this.dicas = [];
     this.dica = 0;
     this.chamadaNaTela = null;
@@ -48,11 +49,14 @@ class HudDosClubes {
     return this.achados.get(seletor);
   }
 
-  /** Shows an element, with new content if any is given, and hides it after `ms` if given. */
+  /** Shows an element, and hides it after `ms` if given. `conteudo` fills it until it hides. */
   mostrar(seletor, conteudo, ms) {
     const elemento = this.$(seletor);
     clearTimeout(this.prazos.get(seletor));
-    if (conteudo) elemento.replaceChildren(...conteudo.filter(Boolean));
+    if (conteudo) {
+      elemento.replaceChildren(...conteudo.filter(Boolean));
+      this.preenchidos.add(elemento);
+    }
     elemento.toggleAttribute("hidden", false);
     if (ms !== undefined)
       this.prazos.set(
@@ -65,7 +69,9 @@ class HudDosClubes {
   esconder(...seletores) {
     for (const seletor of seletores) {
       clearTimeout(this.prazos.get(seletor));
-      this.$(seletor).toggleAttribute("hidden", true);
+      const elemento = this.$(seletor);
+      elemento.toggleAttribute("hidden", true);
+      if (this.preenchidos.delete(elemento)) elemento.replaceChildren();
     }
     if (seletores.includes(".resultado")) this.palco.classList.remove("com-resultado");
   }

@@ -37,6 +37,7 @@ class JogoDosClubes {
       sorteador(opcoes.semente === null ? null : opcoes.semente + 1),
     );
     Cena.montar(document.getElementById("campo"), config);
+    Cena.tela.aquecer();
     Hud.montar(elemento, config);
     Painel.montar(chave, config);
     const faixas = () => config.faixas.map(({ nome }) => nome);

@@ -84,6 +84,29 @@ class Tela3D {
     camera.updateMatrixWorld();
   }
 
+  /**
+   * Draws everything once, hidden or not, into one pixel. Meshes, textures and shaders then reach
+   * the GPU at the start, instead of stalling the broadcast when an effect first shows.
+   */
+  aquecer() {
+    const desfazer = [];
+    const forcar = (dono, campo, valor) => {
+      const antes = dono[campo];
+      dono[campo] = valor;
+      desfazer.unshift(() => (dono[campo] = antes));
+    };
+    this.cena.traverse((objeto) => {
+      forcar(objeto, "visible", true);
+      forcar(objeto, "frustumCulled", false);
+      if (objeto.material) forcar(objeto.material, "visible", true);
+    });
+    this.renderer.setScissor(0, 0, 1, 1);
+    this.renderer.setScissorTest(true);
+    this.renderer.render(this.cena, this.camera);
+    this.renderer.setScissorTest(false);
+    for (const passo of desfazer) passo();
+  }
+
   desenhar(exposicao) {
     this.renderer.toneMappingExposure = exposicao;
     if (this.desenhando) this.renderer.render(this.cena, this.camera);
