@@ -46,13 +46,6 @@ const Campo = {
     };
   },
 
-  /** One of `opcoes`, each `{ id, nome }`; the first when the value is none of them. */
-  escolha(rotulo, caminho, opcoes) {
-    const criar = (valor) =>
-      el("select", "", ...opcoes.map(({ id, nome }) => new Option(nome, id, false, id === valor)));
-    return { ...Campo.texto(rotulo, caminho), criar };
-  },
-
   /**
    * A number, rounded to `casas` decimals when that is given, then held between `min` and `max`.
    * It is a text input because a number input drops the decimal comma under most locales; the
