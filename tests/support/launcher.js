@@ -92,6 +92,9 @@ export async function startLauncher(t, { maker, home = tempFolder(), env } = {})
   scope.after(() => browser.disconnect());
   const page = await pageAt(browser, (url) => url.startsWith("vexlo:"), "the main page");
 
+  /** Every process that the launcher has started and that still runs, and the launcher itself. */
+  const processes = () => findProcesses("--session", program.pid);
+
   return {
     page,
     program,
@@ -102,8 +105,7 @@ export async function startLauncher(t, { maker, home = tempFolder(), env } = {})
     opened: opener.opened,
     screenshot: display.screenshot,
     connectorPid: () => findProcesses("--parent", program.pid, "--exact", "conector")[0],
-    /** Every process that the launcher has started and that still runs, and the launcher itself. */
-    processes: () => findProcesses("--session", program.pid),
+    processes,
     gamePage: (id) => pageAt(browser, (url) => url.includes(`/jogos_web/${id}/`), `game ${id}`),
 
     /** Calls a native command as the page would. A refusal is thrown with its text. */
@@ -122,6 +124,7 @@ export async function startLauncher(t, { maker, home = tempFolder(), env } = {})
     /** Closes the main window as its button would, and resolves with the exit status. */
     async close() {
       await display.close(MAIN_TITLE);
+      await until(() => !processes().includes(program.pid), "the exit");
       return program.ended;
     },
   };

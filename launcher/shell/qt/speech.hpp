@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include <QObject>
 #include <QThread>
 #include <QVariantList>
 
 namespace vexlo::shell {
+
+class SpeechEngine;
 
 /// The system's voices for scripts/speech.js. Starting the speech engine and listing its voices
 /// can take seconds, so the engine lives on a thread of its own. Without one, each text ends at
@@ -29,9 +33,8 @@ class Speech final : public QObject {
   void ended(int id, bool spoken);
 
  private:
-  class Engine;
-  QThread thread_;
-  Engine* engine_;  // Deleted by its thread when that ends.
+  std::unique_ptr<QThread> thread_;
+  SpeechEngine* engine_;  // Deleted by its thread when that ends.
 };
 
 }  // namespace vexlo::shell

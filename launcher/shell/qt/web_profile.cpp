@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMimeDatabase>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -53,6 +54,7 @@ class StoreHandler final : public QWebEngineUrlSchemeHandler {
 
 void prepare_web_engine() {
   link_resources();
+  QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
   qputenv(kFlagsVariable, QByteArray(kKeepRunningFlags) + kLanguageFlag + qgetenv(kFlagsVariable));
 
   QWebEngineUrlScheme scheme(store_scheme());

@@ -1,5 +1,7 @@
 import assert from "node:assert/strict";
+import { once } from "node:events";
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import net from "node:net";
 import path from "node:path";
 import { test } from "node:test";
 import { startLauncher } from "../../support/launcher.js";
@@ -67,5 +69,17 @@ test("the main page speaks with the system's voices", async (t) => {
 test("without a speech engine a text ends at once, unspoken", async (t) => {
   const launcher = await startLauncher(t);
   assert.deepEqual(await launcher.page.evaluate(speak, ["Olá"]), ["synthesis-unavailable"]);
+  assert.equal(await launcher.close(), 0);
+});
+
+test("a speech server that hangs delays neither the page nor the exit", async (t) => {
+  const socket = path.join(tempFolder(), "socket");
+  const mute = net.createServer((client) => client.resume()).listen(socket);
+  const called = once(mute, "connection");
+  t.after(() => mute.close());
+
+  const launcher = await startLauncher(t, { env: { SPEECHD_ADDRESS: `unix_socket:${socket}` } });
+  await called;
+  assert.equal((await launcher.invoke("connector_status")).running, false);
   assert.equal(await launcher.close(), 0);
 });
