@@ -10,7 +10,8 @@ file(READ "${OUTPUT}/comum/live.js" feed_client)
 string(REPLACE "RELAY_PADRAO = \"\"" "RELAY_PADRAO = \"${RELAY_URL}\"" feed_client "${feed_client}")
 file(WRITE "${OUTPUT}/comum/live.js" "${feed_client}")
 
-file(GLOB pages RELATIVE "${SOURCE}" "${SOURCE}/*/index.html")
+# A scene preview page may come before its game's page, and needs three.js all the same.
+file(GLOB pages RELATIVE "${SOURCE}" "${SOURCE}/*/index.html" "${SOURCE}/*/teste-cena.html")
 foreach(page IN LISTS pages)
   file(STRINGS "${SOURCE}/${page}" uses_three REGEX "vendor/three\\.min\\.js")
   if(uses_three)
