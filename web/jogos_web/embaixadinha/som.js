@@ -21,6 +21,7 @@ window.Som = new SomGravado({
   ],
   TRILHA: "trilha",
   VOLUME_TORCIDA: 0.35,
+  ONDA_FIXA: 0.8,
   FALAS: "EMBAIXADINHA_FALAS",
   FALA_FORTE: ["classico", "recorde", "fogo", "show", "campeao"],
   ANUNCIO: ["marco", "recorde", "campeao"],

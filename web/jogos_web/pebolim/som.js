@@ -18,6 +18,7 @@ window.Som = new SomGravado({
   ],
   TRILHA: "trilha",
   VOLUME_TORCIDA: 0.35,
+  ONDA_FIXA: 0.8,
   FALAS: "PEBOLIM_FALAS",
   FALA_FORTE: ["classico", "gol", "fogo", "chuva", "campeao"],
   ANUNCIO: ["golouro", "matchpoint", "campeao"],

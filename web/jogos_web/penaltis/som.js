@@ -20,6 +20,7 @@ window.Som = new SomGravado({
   ],
   TRILHA: "batucada",
   VOLUME_TORCIDA: 0.35,
+  ONDA_FIXA: 0.8,
   FALAS: "PENALTIS_FALAS",
   FALA_FORTE: ["classico", "gol", "defesa", "trave", "fora", "frango", "fogo", "placa", "campeao"],
   ANUNCIO: ["mortesubita", "decisiva", "campeao"],

@@ -68,6 +68,18 @@ test("one announcement waits for the end of the line", async () => {
   assert.deepEqual(moments(), ["show", "recorde"]);
 });
 
+test("an announcement that finds the narrator busy again at its retry is dropped", async () => {
+  const { page, som, moments } = await clubGame("embaixadinha");
+  som.falar("caiu");
+  page.wait(0.5);
+  som.falar("marco");
+  page.wait(0.5);
+  // Cuts the ordinary line, and is still on when the retry comes.
+  som.falar("fogo");
+  page.wait(10);
+  assert.deepEqual(moments(), ["caiu", "fogo"]);
+});
+
 test("the line follows the milestone, then the club", async () => {
   for (const [draw, club, n, expected] of [
     [0.1, "vasco", 100, "marco-100"],
@@ -156,6 +168,18 @@ test("in torcida the winner is always named", async () => {
   const { som, said } = await profile("torcida", ["venceu", named]);
   som.falar("venceu", "vasco");
   assert.deepEqual(said(), ["vasco"]);
+});
+
+test("the crowd swells to the level asked, or to the game's own, and settles back", async () => {
+  for (const [name, expected] of [
+    ["empurra", [0.5, 0, 0.24, 1.4]],
+    ["davigolias", [0.5, 0, 0.22, 1.4]],
+    ["caiounaocai", [0.8, 0, 0.35, 1.2]],
+  ]) {
+    const { som } = await profile(name);
+    som.onda(0.5);
+    assert.deepEqual(som._torcida.gain.targets.flat(), expected, name);
+  }
 });
 
 test("a repeated sound keeps its gap and its number of copies", async () => {

@@ -24,6 +24,8 @@ class SomGravado extends MotorDeSom {
   /** Level of the loop "torcida"; 0 in a game without a crowd. */
   VOLUME_TORCIDA = 0;
   DURACAO_DA_ONDA = 1.2;
+  /** A level that every swell rises to, whatever the game asks; null to follow the game. */
+  ONDA_FIXA = null;
   /** Drums made in the page: `{ passo(), tocar(n, inicio) }`, both called on the engine. */
   BATIDA = null;
 
@@ -202,7 +204,7 @@ class SomGravado extends MotorDeSom {
     const { gain } = this._torcida;
     const t = this.agora();
     gain.cancelScheduledValues(t);
-    gain.setTargetAtTime(alto, t, 0.1);
+    gain.setTargetAtTime(this.ONDA_FIXA ?? alto, t, 0.1);
     gain.setTargetAtTime(this.VOLUME_TORCIDA, t + this.DURACAO_DA_ONDA, 0.6);
   }
 

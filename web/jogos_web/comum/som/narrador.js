@@ -28,7 +28,8 @@ class Narrador {
     this._livreEm = 0;
   }
 
-  falar(momento, time, n) {
+  /** `repetida` marks the one retry of an announcement, which is not retried again. */
+  falar(momento, time, n, repetida = false) {
     const { som } = this;
     if (!som.narrador || !som.rodando()) return;
     const forte = som.FALA_FORTE.includes(momento);
@@ -38,7 +39,7 @@ class Narrador {
     const corta = forte && (som.FORTE_SEMPRE_CORTA || !this._falaForte);
     if (falta > 0 && !corta) {
       if (anuncio && som.FILA_DE_ANUNCIOS > 0) this._enfileirar(momento, falta);
-      else if (anuncio) this._repetir(() => this.falar(momento, time, n), falta);
+      else if (anuncio && !repetida) this._repetir(() => this.falar(momento, time, n, true), falta);
       return;
     }
     const fala = this._sortear(this._candidatas(momento, time, n));

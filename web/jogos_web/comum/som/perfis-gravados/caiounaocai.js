@@ -15,6 +15,7 @@ const SOM_CAIOUNAOCAI = {
   ],
   TRILHA: "musica-corrida",
   VOLUME_TORCIDA: 0.35,
+  ONDA_FIXA: 0.8,
   FALAS: "CAIOUNAOCAI_FALAS",
   FALA_FORTE: ["inicio", "dez", "caiu", "lendario"],
 };

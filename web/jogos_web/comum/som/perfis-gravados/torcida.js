@@ -74,7 +74,8 @@ const SOM_TORCIDA = {
     /** A flare. */
     chiado(seg = 3) {
       this.ruido(3000, 0.08, { tipo: "highpass", volume: 0.5 });
-      this.ruido([5200, 4200], seg, { linear: true, q: 0.7, volume: 0.16, ataque: 0.15 });
+      const chiado = { linear: true, q: 0.7, volume: 0.16, ataque: 0.15, atraso: 0.08 };
+      this.ruido([5200, 4200], seg, chiado);
     },
 
     /** A big flag in the wind. */
