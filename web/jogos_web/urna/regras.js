@@ -5,6 +5,7 @@
 class Urna {
   /** The gift configurator's choices, in the order of their indexes. */
   static ESCOLHAS = ["Voto", "Voto em massa"];
+  static VOTO = 0;
   static VOTO_EM_MASSA = 1;
 
   numero = 0;
@@ -38,7 +39,8 @@ class Urna {
     this.votos[lado] += pontos;
     if (pago) this.doadores[lado].somar(quem, pontos, agora);
     // The streamer's choice for the gift wins over its price.
-    const grande = faixa == null ? pontos >= this.config.massa : faixa === Urna.VOTO_EM_MASSA;
+    const grande =
+      faixa === Urna.VOTO_EM_MASSA || (faixa !== Urna.VOTO && pontos >= this.config.massa);
     const voto = { lado, quem, votos: pontos, presente, quantidade, liberado, fonte };
     return [{ tipo: "voto", ...voto, massa: pago && grande }, ...this.#conferirLider(quem)];
   }
