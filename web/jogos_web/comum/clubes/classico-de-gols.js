@@ -1,6 +1,8 @@
 /* global Classico */
 /* exported ClassicoDeGols */
 
+const CHEIA_DE_SOBRA = 1e-9;
+
 /**
  * A clássico decided by goals, with a pressure bar that likes fill and a ranking of scorers.
  * Its match record holds `gols` and `pressao`, both by club id.
@@ -37,7 +39,9 @@ class ClassicoDeGols extends Classico {
     if (!p || !this.emCampo(p)) return [];
     const { pressao } = this.jogo;
     const antes = pressao[p.time];
-    pressao[p.time] = Math.min(1, antes + n / this.cfg.curtidasPorPressao);
+    const soma = antes + n / this.cfg.curtidasPorPressao;
+    // Like by like the sum drifts a hair below 1, which would leave the bar never quite full.
+    pressao[p.time] = soma > 1 - CHEIA_DE_SOBRA ? 1 : soma;
     this.avisarDe(p, "curtiu", { pressao: pressao[p.time] });
     if (antes < 1 && pressao[p.time] === 1) this.pressaoEncheu(p);
     return this.colher();
