@@ -12,14 +12,26 @@ const Disputa = {
     { nome: "Galaxy", moedas: 1000, peso: 0.2 },
   ],
 
-  /** The two sides as the stage shows them. */
+  /** The two sides as the stage shows them. Saved settings may name their pictures. */
   candidatos({ candidatos, arte, ultraSeguro }) {
     const lados = Array.isArray(window[candidatos]) ? window[candidatos] : CANDIDATOS;
     return lados.map((lado, i) => ({
       ...lado,
       nome: ultraSeguro ? "" : lado.nome,
-      arte: arte?.[i] ?? lado.arte,
+      arte: Disputa.imagem(arte?.[i] ?? lado.arte),
+      foto: Disputa.imagem(lado.foto),
     }));
+  },
+
+  /** The address of a picture that is fetched over http or https, else undefined. */
+  imagem(endereco) {
+    if (typeof endereco !== "string" || endereco === "") return undefined;
+    try {
+      const { protocol } = new URL(endereco, location.href);
+      return protocol === "http:" || protocol === "https:" ? endereco : undefined;
+    } catch {
+      return undefined;
+    }
   },
 
   iniciarVozes({ locutor, volume = 80, som, ultraSeguro }, efeitos) {
