@@ -11,8 +11,14 @@ enum class Existing { kKeep, kReplace };
 /// it is whole. No content path contains "~".
 void copy_whole_file(const fs::path& source, const fs::path& target) {
   const auto partial = fs::path(target) += "~";
-  fs::copy_file(source, partial, fs::copy_options::overwrite_existing);
-  fs::rename(partial, target);
+  try {
+    fs::copy_file(source, partial, fs::copy_options::overwrite_existing);
+    fs::rename(partial, target);
+  } catch (const fs::filesystem_error&) {
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    throw;
+  }
 }
 
 void copy_tree(const fs::path& source, const fs::path& destination, Existing existing) {
