@@ -93,8 +93,13 @@ TEST_F(GameServer, IsNotHeldUpByOtherClientsAndNeverCutsAReplyShort) {
   const auto reply = ask("GET /jogos_web/a/music.mp3\r\nCookie: " + std::string(30'000, 'c'));
   EXPECT_TRUE(reply == head("audio/mpeg", music.size()) + music) << reply.size() << " bytes";
 
+  // A server that read the line to its end before measuring it would take in all of this.
   auto endless_line = Socket::connected(updates.port);
-  endless_line.send(std::string(5000, 'G'));
+  const std::string piece(64 * 1024, 'G');
+  constexpr std::size_t kFlood = 256 * 1024 * 1024;
+  std::size_t sent = 0;
+  while (sent < kFlood && endless_line.send(piece)) sent += piece.size();
+  EXPECT_LT(sent, kFlood);
   EXPECT_EQ(endless_line.receive_all(), "");
 }
 

@@ -57,8 +57,9 @@ void Socket::end_output() {
   shutdown(handle_, SHUT_WR);
 }
 
-void Socket::send(std::string_view bytes) {
-  ::send(handle_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+bool Socket::send(std::string_view bytes) {
+  return ::send(handle_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+         static_cast<ssize_t>(bytes.size());
 }
 
 std::string Socket::receive_some() {

@@ -25,7 +25,8 @@ class Socket {
   void end_input();
   void end_output();
 
-  void send(std::string_view bytes);
+  /// Whether every byte went out; false once the peer has gone.
+  bool send(std::string_view bytes);
   /// Empty when the peer has closed or reset the connection.
   std::string receive_some();
   std::string receive_all();
