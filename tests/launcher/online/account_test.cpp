@@ -100,6 +100,14 @@ TEST_F(Account, OnlyARefusedTokenEndsTheSession) {
   EXPECT_THAT(server.take_requests(), IsEmpty());
 }
 
+TEST_F(Account, AnEmptyTokenEndsTheSessionWithoutAsking) {
+  sign_in();
+  server.on("/api/login", reply(200, R"({"token":""})"));
+  EXPECT_EQ(authenticate(), kSignedOut);
+  EXPECT_EQ(state(), kSignedOut);
+  EXPECT_THAT(server.take_requests(), ElementsAre(StartsWith("POST /api/login ")));
+}
+
 TEST_F(Account, ATokenCannotAddHeaders) {
   server.on("/api/login", reply(200, R"({"token":"t\r\nX-Evil: 1"})"));
   EXPECT_EQ(authenticate(), refused(kOffline));
