@@ -52,27 +52,31 @@ Task<> rodar(const Opcoes& opcoes, Feed& feed) {
   }
 }
 
-Task<> trabalhar(const Opcoes& opcoes, Feed& feed) {
-  co_await rodar(opcoes, feed);
+Task<> trabalhar(Tarefa rodar, bool com_feed) {
+  co_await rodar();
   // The pages stay connected to a feed whose live has been given up.
-  if (!opcoes.espiar) co_await sleep_for(Seconds::max());
+  if (com_feed) co_await sleep_for(Seconds::max());
 }
 
-Task<> trabalhar_no_prazo(const Opcoes& opcoes, Feed& feed) {
-  if (!opcoes.espiar) co_await sleep_for(kEsperaPeloFeed);
-  const Seconds prazo = opcoes.minutos > 0 ? Seconds(opcoes.minutos * 60) : Seconds::max();
-  if (co_await race(sleep_for(prazo), trabalhar(opcoes, feed))) {
-    informar(fmt::format("{:g} min encerrados.", opcoes.minutos));
+Task<> trabalhar_no_prazo(Tarefa rodar, bool com_feed, double minutos) {
+  if (com_feed) co_await sleep_for(kEsperaPeloFeed);
+  const Seconds prazo = minutos > 0 ? Seconds(minutos * 60) : Seconds::max();
+  if (co_await race(sleep_for(prazo), trabalhar(std::move(rodar), com_feed))) {
+    informar(fmt::format("{:g} min encerrados.", minutos));
   }
 }
 
-Task<> principal(const Opcoes& opcoes, Feed& feed) {
-  if (opcoes.espiar) {
-    co_await trabalhar_no_prazo(opcoes, feed);
+}  // namespace
+
+Task<> principal(Tarefa servidor, Tarefa rodar, double minutos) {
+  if (servidor) {
+    co_await race(servidor(), trabalhar_no_prazo(std::move(rodar), true, minutos));
   } else {
-    co_await race(feed._servidor_ws(opcoes.porta_ws), trabalhar_no_prazo(opcoes, feed));
+    co_await trabalhar_no_prazo(std::move(rodar), false, minutos);
   }
 }
+
+namespace {
 
 /// After the first interrupt the handler is gone, so a second one ends the process outright.
 Task<> interrupcao() {
@@ -92,7 +96,11 @@ void executar(const Opcoes& opcoes) {
   asio::io_context loop(1);
   Feed feed(gravador);
   std::exception_ptr erro;
-  asio::co_spawn(loop, race(interrupcao(), principal(opcoes, feed)),
+  Tarefa servidor;
+  if (!opcoes.espiar) servidor = [&] { return feed._servidor_ws(opcoes.porta_ws); };
+  auto trabalho = principal(
+      servidor, [&] { return rodar(opcoes, feed); }, opcoes.minutos);
+  asio::co_spawn(loop, race(interrupcao(), std::move(trabalho)),
                  [&](std::exception_ptr escapou, bool) {
                    erro = std::move(escapou);
                    loop.stop();
