@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "recorder/contagem.hpp"
@@ -29,13 +30,16 @@ std::optional<double> _pct(std::int64_t parte, std::int64_t todo) {
   return 100 * static_cast<double>(parte) / static_cast<double>(todo);
 }
 
+/// Exact between two integers, as long as the difference fits in one.
 Numero diferenca(Numero fim, Numero inicio) {
-  const double segundos = real(fim) - real(inicio);
-  const bool inteiros =
-      std::holds_alternative<std::int64_t>(fim) && std::holds_alternative<std::int64_t>(inicio);
-  constexpr double kMaiorExato = 0x1p53;
-  if (inteiros && std::abs(segundos) < kMaiorExato) return static_cast<std::int64_t>(segundos);
-  return segundos;
+  using Limites = std::numeric_limits<std::int64_t>;
+  const auto* a = std::get_if<std::int64_t>(&fim);
+  const auto* b = std::get_if<std::int64_t>(&inicio);
+  if (a != nullptr && b != nullptr &&
+      (*b > 0 ? *a >= Limites::min() + *b : *a <= Limites::max() + *b)) {
+    return *a - *b;
+  }
+  return real(fim) - real(inicio);
 }
 
 void preencher_espectadores(Estatisticas& e, const std::vector<Numero>& amostras) {

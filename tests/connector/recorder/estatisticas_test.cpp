@@ -16,6 +16,15 @@ TEST(Estatisticas, OnlyObjectsWithATypeTakePartAndTheSpanFollowsFileOrder) {
                               presente("a", "Rose", 100, 1, 30.5), Json{{"ts", 999}}});
   EXPECT_EQ(e.duracao_s, Numero(-59.5));
   EXPECT_EQ(e.moedas_hora, 6000.0);
+
+  constexpr std::int64_t kLonge = (std::int64_t{1} << 60) + 5;
+  const auto entre = [](Json inicio, Json fim) {
+    return calcular_de(
+               {pacote("chat", nullptr, nullptr, inicio), pacote("chat", nullptr, nullptr, fim)})
+        .duracao_s;
+  };
+  EXPECT_EQ(entre(3, kLonge), Numero(kLonge - 3));
+  EXPECT_EQ(entre(3, 63.5), Numero(60.5));
 }
 
 TEST(Estatisticas, CountsAudienceAndInteractions) {
