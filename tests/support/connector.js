@@ -31,10 +31,13 @@ export function recordedLines(dataFolder) {
     .flatMap((name) => readFileSync(path.join(dataFolder, name), "utf8").split("\n").slice(0, -1));
 }
 
-/** Connects to a feed as soon as it listens. `frames` fills with the texts received. */
-export async function connectToFeed(t, port, options) {
+/**
+ * Connects to a feed as soon as it listens, at `path` if given. `frames` fills with the texts
+ * received.
+ */
+export async function connectToFeed(t, port, { path = "", ...options } = {}) {
   await until(() => portAnswers(port), `a feed on port ${port}`);
-  const socket = new WebSocket(`ws://127.0.0.1:${port}`, options);
+  const socket = new WebSocket(`ws://127.0.0.1:${port}${path}`, options);
   const frames = [];
   const closed = new Promise((resolve) => socket.on("close", resolve));
   socket.on("message", (data) => frames.push(String(data)));

@@ -33,11 +33,16 @@ async function assertRecordedInOrder(connector, clients) {
 describe("the feed", { concurrency: true }, () => {
   test("gives every client the recorded bytes, all on disk after a kill", async (t) => {
     const connector = await startSimulator(t, "0");
-    const compressing = await connectToFeed(t, connector.port);
+    const compressing = await connectToFeed(t, connector.port, { path: "/jogo?ws=1" });
     const plain = await connectToFeed(t, connector.port, { perMessageDeflate: false });
+    let binaryFrames = 0;
+    for (const { socket } of [compressing, plain]) {
+      socket.on("message", (_, isBinary) => (binaryFrames += isBinary));
+    }
     await receivesMore(plain, 3000);
     await assertRecordedInOrder(connector, [compressing, plain]);
 
+    assert.equal(binaryFrames, 0);
     assert.equal(compressing.socket.extensions, "permessage-deflate");
     const lines = connector.recordedLines();
     assert.match(

@@ -42,6 +42,33 @@ test("reports on the named recordings, then on a folder's by age", () => {
   }
 });
 
+test("reports on a recording with Windows line ends and a lone surrogate", () => {
+  const lines = [
+    '{"type": "viewers", "ts": 100.0, "user": null, "data": {"total": 40}}',
+    '{"type": "gift", "ts": 130.5, "user": {"id": "ana", "nickname": "Ana 🌹", "avatar": null}, ' +
+      '"data": {"name": "\\ud83c", "count": 5, "coins": 1, "total_coins": 5}}',
+    "not a packet",
+    '{"type": "chat", "ts": 1900.0, "user": {"id": "bia", "nickname": "bia", "avatar": null}, ' +
+      '"data": {"text": "oi"}}',
+  ];
+  const file = addFile("copiadas/canal.jsonl", 1000, lines.join("\r\n") + "\r\n");
+  const { status, stdout } = summarize(file);
+  assert.equal(status, 0);
+  assert.equal(
+    stdout,
+    "══ canal.jsonl\n" +
+      "Duração: 30 min\n" +
+      "Espectadores: média 40 | pico 40\n" +
+      "Comentários: 1 (1 pessoas) | Curtidas: 0 | Seguiu: 0 | Compartilhou: 0\n" +
+      "Presentes: 1 envios | 5 moedas ≈ US$ 0.03 pro streamer | 10 moedas/hora\n" +
+      "Doadores: 1 de 2 que interagiram (50%)\n" +
+      "Concentração: o maior doador = 100% das moedas | top 10% (1) = 100%\n" +
+      "Envios por faixa de preço: 1 (rosa): 1\n" +
+      "Presentes que mais renderam: ? 5\n" +
+      "Maiores doadores: Ana 🌹 5\n",
+  );
+});
+
 test("prints no report at all when something is wrong", () => {
   const cases = [
     [[], 2, /^uso: .*\[arquivos \.\.\.\]\n.*nenhuma gravação informada\n$/],
