@@ -20,7 +20,7 @@ async function openAtSettings(launcher, advanced = false) {
 function healthReportsEvents() {
   return new Promise((resolve) => {
     window.health = new BroadcastChannel("vexlo.game-health");
-    window.health.onmessage = ({ data }) => data.recebidos > 0 && resolve();
+    window.health.onmessage = ({ data }) => data.recebidos > 0 && resolve(data.modo);
   });
 }
 
@@ -32,10 +32,11 @@ function filesHolding(folder, text) {
 
 test("a game is played and configured, and its setting survives a restart", async (t) => {
   const { maker, launcher, page } = await startSignedIn(t);
+  assert.equal((await launcher.invoke("account_state")).logado, true);
   await launcher.invoke("connector_start", { user: "", mock: true, game: GAME.id });
   await openAtSettings(launcher);
   const game = await launcher.gamePage(GAME.id);
-  await game.evaluate(healthReportsEvents);
+  assert.equal(await game.evaluate(healthReportsEvents), "mock");
   await game.waitForSelector(FIRST_GIFT);
   await game.select(FIRST_GIFT, "2");
   await page.evaluate(() => addEventListener("pagehide", () => (localStorage.unloaded = "yes")));
