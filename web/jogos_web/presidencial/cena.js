@@ -123,7 +123,8 @@ const Cena = {
     const esquerda = L.margem + 160 * tela.escala;
     tela.x = limitar(x, esquerda, L.W - L.margem - 130 * tela.escala);
     tela.y = tela.pe - (this.ALTURA_DO_CORREDOR + this.corredores[lado].alturaVoo) * tela.escala;
-    tela.longe = x < 0 && camera.vis[lado] < camera.vis[1 - lado];
+    // Held at the edge, the one behind wears a pill with its distance.
+    tela.longe = x < esquerda && camera.vis[lado] < camera.vis[1 - lado];
   },
 
   animar(lado, passo, corrida, fase) {
