@@ -10,7 +10,9 @@
 #ifdef _WIN32
 #include <boost/process/windows.hpp>
 #else
+#include <linux/close_range.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 #include <boost/process/extend.hpp>
 #endif
 
@@ -24,8 +26,14 @@ auto platform_option() {
 #ifdef _WIN32
   return process::windows::create_no_window;
 #else
-  // A child that outlived a crash of the launcher would run unseen and keep its port.
-  return process::extend::on_exec_setup([](auto&) { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+  return process::extend::on_exec_setup([](auto&) {
+    // A child that outlived a crash of the launcher would run unseen and keep its port.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // It gets its two output streams and nothing else of ours: a connection of the launcher that
+    // it held would stay open until the connector ended.
+    constexpr int kFirstOwnHandle = 3;
+    close_range(kFirstOwnHandle, ~0U, CLOSE_RANGE_CLOEXEC);
+  });
 #endif
 }
 

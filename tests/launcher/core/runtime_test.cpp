@@ -42,6 +42,21 @@ TEST_F(Connector, GetsTheCleanedNameAndLogsBothStreamsInTheDataFolder) {
   }
 }
 
+TEST_F(Connector, HoldsNoneOfTheLaunchersConnections) {
+  open_game("batalha");
+  const auto& address = shell.windows.at("game-batalha").address;
+  const auto content_port =
+      std::stoi(address.substr(address.rfind(':', address.find("/jogos")) + 1));
+  // The content server has accepted the first connection once it has answered the second.
+  auto waiting = Socket::connected(content_port);
+  auto answered = Socket::connected(content_port);
+  answered.send("GET /\n");
+  answered.receive_all();
+
+  set_connector("ls -l /proc/$$/fd");
+  EXPECT_THAT(run_to_end("", true), Not(HasSubstr("socket:")));
+}
+
 TEST_F(Connector, RunsOnceAndIsReapedByAStopOrByTheLaunchersEnd) {
   EXPECT_EQ(invoke("connector_stop"), "null");
   const pid_t first = start_and_get_pid();
