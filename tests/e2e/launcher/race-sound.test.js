@@ -26,20 +26,26 @@ function watchAudio() {
   };
 }
 
-// Audio elements seek with Range requests, which the content server does not answer.
-test("the race's loops go round and its effects rewind in the launcher", async (t) => {
-  const launcher = await startLauncher(t);
-  await launcher.invoke("game_open", { id: "presidencial", demo: true });
-  const page = await launcher.gamePage("presidencial");
+/** Opens a game in the launcher with its audio watched, and its loops sped up. */
+async function openWatched(launcher, id) {
+  await launcher.invoke("game_open", { id, demo: true });
+  const page = await launcher.gamePage(id);
   await page.evaluateOnNewDocument(watchAudio);
   await page.reload();
   const problems = watchProblems(page);
-  const heard = (key, times) =>
-    until(() => page.evaluate((k, n) => window.heard[k] >= n, key, times), `${key} × ${times}`);
   await page.evaluate(() => {
-    window.Jogo.pausado = true;
     for (const audio of window.audios) if (audio.loop) audio.playbackRate = 8;
   });
+  const heard = (key, times) =>
+    until(() => page.evaluate((k, n) => window.heard[k] >= n, key, times), `${key} × ${times}`);
+  return { page, problems, heard };
+}
+
+// Audio elements seek with Range requests, which the content server does not answer.
+test("the two-sided games' loops go round and their effects rewind in the launcher", async (t) => {
+  const launcher = await startLauncher(t);
+  const { page, problems, heard } = await openWatched(launcher, "presidencial");
+  await page.evaluate(() => (window.Jogo.pausado = true));
   await heard("musica-corrida looped", 2);
   await heard("torcida looped", 2);
 
@@ -56,4 +62,10 @@ test("the race's loops go round and its effects rewind in the launcher", async (
   await page.keyboard.press("s");
   assert.equal(await playing(), 2);
   assert.deepEqual(problems, []);
+
+  const urna = await openWatched(launcher, "urna");
+  await urna.heard("musica-urna looped", 2);
+  await urna.page.evaluate('for (let i = 0; i < 4; i++) Vozes.efeito("urna-confirma")');
+  await urna.heard("urna-confirma ended", 3);
+  assert.deepEqual(urna.problems, []);
 });
