@@ -1,5 +1,5 @@
 /* global $, el, definirTexto, inteiro, Nativo, Sinais, VexloUI, somDaLive, definirIdioma */
-/* global acao, atualizar, avisar, retirarAviso, invocar, painel */
+/* global acao, atualizar, avisar, retirarAviso, invocar, painel, telaAtual */
 /* global contaTiktok, abrirConectarTiktok, desenharUsuario, desenharJogo, jogoAtual */
 /* global abrirTextoLive */
 /* exported desenhar */
@@ -25,6 +25,7 @@ function desenhar() {
   definirTexto($("dica"), Sinais.dica(painel));
   if (!painel.modo) $("aviso-jogo").hidden = true;
   somDaLive(painel);
+  if (telaAtual === "central") VexloUI.central();
 }
 
 function desenharBotoes(modo, jogo) {
