@@ -37,3 +37,21 @@ test("a side's pictures come over http or https only, and ultra safe hides the n
   const fromDisk = page("file:///home/streamer/jogos_web/urna/index.html").Disputa;
   assert.equal(fromDisk.imagem("arte/verde.png"), undefined);
 });
+
+test("the demo audience's events reach the rules as the connector's packets would", () => {
+  const { Pacotes, normalizarEvento } = loadScripts(
+    ["comum/live", "comum/eleicao/lados", "comum/eleicao/pacotes"].map((f) => `jogos_web/${f}.js`),
+  );
+  const usuario = { id: "demo3", nome: "dona_neide", foto: null };
+  for (const evento of [
+    { tipo: "presente", presente: { nome: "Rose", moedas: 1, quantidade: 20, total: 20 } },
+    { tipo: "presente", presente: { nome: "Galaxy", moedas: 1000, quantidade: 1, total: 1000 } },
+    { tipo: "comentario", texto: "2" },
+    { tipo: "curtida", curtidas: 14 },
+    { tipo: "seguiu" },
+    { tipo: "compartilhou" },
+  ]) {
+    const pacote = plain(Pacotes.doEvento({ ...evento, usuario, simulado: true }));
+    assert.deepEqual(plain(normalizarEvento(pacote)), { ...evento, usuario, simulado: false });
+  }
+});
