@@ -180,7 +180,7 @@
     const materiais = criarMateriais(camisa.textura, costas.textura);
     const molde = new Molde(leve ? 10 : 16, materiais);
     const figura = new THREE.Group();
-    const calcao = molde.tubo(0.275, 0.295, 0.22, 0.02).scale(1, 1, ACHATADO);
+    const calcao = molde.tubo(0.27, 0.3, 0.26, 0.02).scale(1, 1, ACHATADO);
     const corpo = molde.junta(figura, [0, QUADRIL, 0], { calcao: [calcao] });
     const tronco = molde.tronco(corpo);
     const cabeca = molde.cabeca(tronco);
