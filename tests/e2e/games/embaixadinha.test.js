@@ -101,21 +101,34 @@ test("a match is played from the feed to the result board", async (t) => {
     assert.deepEqual(await texts(".placar, .contador, .chamada h1"), ["Comente seu time!"]);
   });
 
-  await t.test("the panel mends what it reads, and safe mode cannot be saved off", async () => {
-    const config = await page.evaluate(() => {
-      const typed = {
-        duracao: "5",
-        "times.0.apelidos": " Urubú , ,NAÇÃO",
-        "times.1.apelidos": "!",
-      };
-      for (const [name, value] of Object.entries(typed)) Painel.form.elements[name].value = value;
-      Config.salvar("brasileirao", { ...Painel.ler(), modoSeguro: false });
-      return Config.carregar().config;
-    });
-    assert.deepEqual([config.duracao, config.modoSeguro], [30, true]);
-    assert.deepEqual(config.times[0].apelidos, ["urubu", "nacao"]);
-    assert.equal(config.times[1].apelidos[0], "corinthians");
-  });
+  await t.test(
+    "the panel mends what it reads, keeps safe mode on, and owns up to a refused save",
+    async () => {
+      const config = await page.evaluate(() => {
+        const typed = {
+          duracao: "5",
+          "times.0.apelidos": " Urubú , ,NAÇÃO",
+          "times.1.apelidos": "!",
+        };
+        for (const [name, value] of Object.entries(typed)) Painel.form.elements[name].value = value;
+        Config.salvar("brasileirao", { ...Painel.ler(), modoSeguro: false });
+        return Config.carregar().config;
+      });
+      assert.deepEqual([config.duracao, config.modoSeguro], [30, true]);
+      assert.deepEqual(config.times[0].apelidos, ["urubu", "nacao"]);
+      assert.equal(config.times[1].apelidos[0], "corinthians");
+
+      const refused = await page.evaluate(() => {
+        Storage.prototype.setItem = () => {
+          throw new Error("full");
+        };
+        Painel.alternar(true);
+        Painel.form.requestSubmit();
+        return [Painel.aberto(), Painel.form.querySelector(".painel-status").textContent];
+      });
+      assert.deepEqual(refused, [true, "Não deu pra salvar neste aparelho."]);
+    },
+  );
 
   await game.soundsLoaded(16 + 59);
   assert.deepEqual(problems, []);
