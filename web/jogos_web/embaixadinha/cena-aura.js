@@ -133,11 +133,11 @@ class AuraDaBola {
     this.particulas.fumaca.soltar({
       pos: vetor(0.45 * x, entre(-0.3, 0.3), 0.45 * z).add(this.bola.pos),
       vel: vetor(-2 * z, 0.7, 2 * x),
-      cor: "#e4f0ff",
+      cor: "#eef6ff",
       vida: 0.7,
-      tam: 0.25,
-      tamFim: 0.7,
-      alfa: 0.55,
+      tam: 0.3,
+      tamFim: 0.8,
+      alfa: 0.75,
       arrasto: 2,
     });
   }

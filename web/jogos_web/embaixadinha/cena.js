@@ -195,11 +195,12 @@ class CenaDaEmbaixadinha extends CenaDeEstadio {
       this.efeitos.particulas.fumaca.soltar({
         pos: vetor(lado.x + lado.fora * entre(1.5, 3), entre(0.3, 3), entre(-0.5, 0.8)),
         vel: vetor(-lado.fora * entre(3, 5.5), entre(-0.2, 0.5), 0),
-        cor: "#e4f0ff",
-        vida: entre(0.9, 1.5),
-        tam: 0.5,
-        tamFim: 1.4,
-        alfa: 0.5,
+        cor: "#eef6ff",
+        vida: entre(1.1, 1.8),
+        tam: 0.6,
+        tamFim: 1.7,
+        // Any fainter and a phone loses the gust against the lit grass.
+        alfa: 0.85,
         arrasto: 0.8,
       });
     }
