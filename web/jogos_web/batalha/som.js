@@ -8,6 +8,8 @@ class SomDaBatalha extends SomSintetizado {
   static PAUSA_ENTRE_POUSOS_MS = 90;
 
   volume = 0.5;
+  SEGUNDOS_DE_RUIDO = 1;
+  FOLGA_DA_PARADA = 0.02;
   TRILHA = {
     bpm: 116,
     // A minor, F, D minor, G, in semitones from middle C.

@@ -7,12 +7,15 @@
 class MotorDeSom {
   static GESTOS = ["pointerdown", "pointerup", "touchend", "keydown"];
   static ESPERA_DO_AVISO_MS = 1500;
-  static SEGUNDOS_DE_RUIDO = 2;
   static ESTILO_DO_AVISO = `position: fixed; left: 12px; bottom: 12px; z-index: 9999;
     padding: 6px 12px; border-radius: 999px; background: rgba(0, 0, 0, 0.6); color: #fff;
     font: 600 13px system-ui, sans-serif; pointer-events: none;`;
 
   ligado = true;
+  /** The length of the one noise buffer of a context. */
+  SEGUNDOS_DE_RUIDO = 2;
+  /** How long a voice's source runs on after its envelope has died away. */
+  FOLGA_DA_PARADA = 0.05;
   _ctx = null;
   _mestre = null;
   _ruido = null;
@@ -142,7 +145,7 @@ class MotorDeSom {
 
   /** Endless white noise, not yet started. One buffer serves every voice of the context. */
   fonteDeRuido(saida) {
-    this._ruido ??= this.amostras(MotorDeSom.SEGUNDOS_DE_RUIDO, () => this.entre(-1, 1));
+    this._ruido ??= this.amostras(this.SEGUNDOS_DE_RUIDO, () => this.entre(-1, 1));
     const fonte = this._ctx.createBufferSource();
     fonte.buffer = this._ruido;
     fonte.loop = true;
@@ -221,6 +224,6 @@ class MotorDeSom {
 
   _soar(fonte, t, dur, ...posicao) {
     fonte.start(t, ...posicao);
-    fonte.stop(t + dur + 0.05);
+    fonte.stop(t + dur + this.FOLGA_DA_PARADA);
   }
 }
