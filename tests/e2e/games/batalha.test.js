@@ -13,11 +13,13 @@ const shownText = (page, selector) =>
   page.$eval(selector, (element) => (element.offsetParent ? element.textContent : null));
 const heights = (page) => page.evaluate(() => batalha.alturas());
 
-/** The game with its time stopped, on a feed of the test's own. */
-async function openOnFeed(t, query = "") {
+/** The game with its time stopped, on a feed of the test's own, with these settings saved. */
+async function openOnFeed(t, query = "", saved = {}) {
   const feed = await startFeed(t);
   const address = `batalha/index.html?ws=${feed.port}&som=0${query}`;
-  const { page, problems } = await openGame(t, address, { ...SMALL, beforeLoad: installPageClock });
+  const beforeLoad = `(${installPageClock})();
+    localStorage.setItem("vexlo.beta.batalha.vermelho-verde", ${JSON.stringify(JSON.stringify(saved))});`;
+  const { page, problems } = await openGame(t, address, { ...SMALL, beforeLoad });
   await until(() => page.evaluate(() => Conector.ligado));
   return {
     page,
@@ -121,6 +123,49 @@ test("a lead change is announced before its attack, in place of the gift's banne
     await pass(1500);
     assert.deepEqual(await banners(), expected);
   }
+});
+
+test("banners wait four at most, alerts are rationed, and a manual round waits for N", async (t) => {
+  const { page, problems, pass, send } = await openOnFeed(t, "", { rodada: { automatica: false } });
+  const nicks = (selector) =>
+    page.$$eval(`${selector} .nick`, (all) => all.map((one) => one.textContent));
+  await send(...[1, 2, 3, 4, 5, 6].map((i) => giftPacket(`fã${i}`, "Rose", 99)));
+  const shown = [];
+  for (let banner = 0; banner < 5; banner++) {
+    await pass(100);
+    shown.push(...(await nicks(".faixa-presente")));
+    await pass(2800);
+  }
+  assert.deepEqual(shown, ["fã1", "fã4", "fã5", "fã6"]);
+
+  await send(packet("chat", "bia", { text: "Rosa Branca!" }));
+  await pass(1000);
+  await send(packet("chat", "caio", { text: "gg" }));
+  await pass(1000);
+  assert.deepEqual(await nicks(".alerta"), ["bia"]);
+  assert.match(await shownText(page, ".alerta"), /^bia entrou no time Verde$/);
+
+  await page.keyboard.press("r");
+  await send(giftPacket("ana", "Rose", 2), giftPacket("bia", "White Rose", 1));
+  await pass(2500);
+  assert.equal(await shownText(page, ".falta"), "Falta 1 m pro Verde virar");
+  await send(giftPacket("ana", "Rose", 1));
+  await pass(2000);
+  assert.equal(await shownText(page, ".falta"), "Faltam 2 m pro Verde virar");
+
+  await page.keyboard.press("n");
+  await pass(60_000);
+  assert.match(
+    await shownText(page, ".vitoria .proxima"),
+    /^Aperte N pra começar a próxima rodada\. O que entrar agora já conta pra ela\.$/,
+  );
+  await page.keyboard.press("n");
+  await pass(1000);
+  assert.deepEqual(
+    [await shownText(page, ".vitoria"), await page.evaluate(() => Jogo.fase)],
+    [null, "rodada"],
+  );
+  assert.deepEqual(problems, []);
 });
 
 test("under the simulator the test keys feed the side they name", async (t) => {
