@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { existsSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import { ACCOUNT, startMaker } from "../../stand-ins/maker/server.js";
@@ -52,9 +52,24 @@ test("the launcher hands over to a signed installer and leaves no connector", as
   assert.equal(readFileSync(report, "utf8"), "--passive gone\n");
 });
 
+/** Each file and folder below `folder`, with the bytes of each file. */
+function treeOf(folder) {
+  return readdirSync(folder, { recursive: true })
+    .sort()
+    .map((name) => {
+      const file = path.join(folder, name);
+      return [name, statSync(file).isFile() ? readFileSync(file, "base64") : "folder"];
+    });
+}
+
 test("a server whose certificate is not trusted hears nothing", async (t) => {
   const maker = await startMaker(t);
+  const ran = path.join(tempFolder(), "ran");
+  maker.publishContent({ revision: "2", files: { "jogos_web/pipa/index.html": "nova" } });
+  maker.publishRelease({ version: "9.0.0", installer: `#!/bin/sh\ntouch ${ran}` });
   const launcher = await startLauncher(t, { env: { SSL_CERT_FILE: makeCertificate().file } });
+  const content = path.join(launcher.dataFolder, "game-content");
+  const before = treeOf(content);
   const login = { ...ACCOUNT, register: false, phone: "", referralCode: "", confirmation: "" };
   const refusals = {
     account_auth: "Sem conexão com o servidor Vexlo.",
@@ -65,6 +80,11 @@ test("a server whose certificate is not trusted hears nothing", async (t) => {
     await assert.rejects(launcher.invoke(command, login), { message });
   }
   assert.deepEqual(maker.requests, []);
+  assert.deepEqual(treeOf(content), before);
+  for (const left of ["game-content-next", "game-content-previous", "vexlo-setup"]) {
+    assert.equal(existsSync(path.join(launcher.dataFolder, left)), false, left);
+  }
+  assert.equal(existsSync(ran), false);
 });
 
 test("a web API without TLS ends the start", async (t) => {
