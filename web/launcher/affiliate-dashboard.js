@@ -57,7 +57,7 @@ const AffiliateDashboard = (() => {
       kicker("PROGRAMA DE AFILIADOS"),
       el("h2", {}, "Indique o Vexlo. Ganhe por cada venda confirmada."),
       text(
-        "Ative sua participação e receba um link exclusivo para compartilhar. O indicado cria a conta pelo seu link.",
+        "Ative sua participação e receba um link exclusivo para compartilhar. O indicado cria a conta pelo seu link",
       ),
       panel(
         text("Comissão atual por venda"),
