@@ -5,8 +5,8 @@ await benchGamePage({
   comments: ["mengo", "vai mengão", "palmeiras", "verdão lambreta", "timão", "vasco", "bicicleta"],
   // The warm-up counts with the first match.
   round: () => Math.max(1, window.Jogo.partida.rodada),
-  // What is on stage at the quietest moment: a tip has one to three bold words, and each of the two
-  // gift cards may show a quantity. One node left behind in every match would come to eight.
-  allowedGrowth: { "DOM nodes": 4 },
+  // Each side shows at most three name pops of 2 elements and one trick pop of 3; there are at most
+  // two banners of 1, two gift cards of 6, and a tip with three bold words.
+  passing: { selectors: [".pops", ".faixas", ".presentes", ".dica"], atMost: 2 * (3 * 2 + 3) + 17 },
   settings: { "quorrinplay.embaixadinha.brasileirao": { duracao: 30 } },
 });

@@ -58,7 +58,7 @@ function frameTimes(trace) {
   return frames;
 }
 
-async function playLap(page, nextPacket, isOver) {
+async function playLap(page, nextPacket, isOver, passing) {
   const stocks = [];
   await page.tracing.start({ categories: ["-*", "blink.user_timing"] });
   for (let second = 0; second === 0 || !(await isOver(second)); second++) {
@@ -66,13 +66,13 @@ async function playLap(page, nextPacket, isOver) {
     const texts = Array.from({ length: EVENTS_A_SECOND }, () => JSON.stringify(nextPacket()));
     const draw = second % SECONDS_BETWEEN_DRAWS === 0;
     await page.evaluate(playSecond, texts, FRAMES_A_SECOND, draw);
-    stocks.push(await page.evaluate(takeStock));
+    stocks.push(await page.evaluate(takeStock, passing.selectors));
   }
   return { stocks, frames: frameTimes(await page.tracing.stop()), heap: await heapMegabytes(page) };
 }
 
 /** The first lap warms the page up. Passing things come and go, so a leak shows in the minimum. */
-function reportLaps(laps, allowedGrowth) {
+function reportLaps(laps, allowedGrowth, passing) {
   const [second, last] = [laps[1], laps.at(-1)];
   const frames = laps.slice(1).flatMap((lap) => lap.frames);
   const [times, wall] = ["cpu", "wall"].map((clock) => frames.map((frame) => frame[clock]));
@@ -83,7 +83,12 @@ function reportLaps(laps, allowedGrowth) {
   report("script time a frame, 95th percentile", percentile(times, 0.95), budget);
   report("the same by the wall clock", percentile(wall, 0.95), { unit: "ms" });
   for (const name of Object.keys(last.stocks[0])) {
-    report(`${name}, most`, Math.max(...laps.flatMap((lap) => stocks(lap, name))));
+    const most = Math.max(...laps.flatMap((lap) => stocks(lap, name)));
+    if (name === "passing DOM nodes") {
+      report(`${name}, most`, most, { atMost: passing.atMost });
+      continue;
+    }
+    report(`${name}, most`, most);
     if (name === "draw calls") continue;
     const growth = Math.min(...stocks(last, name)) - Math.min(...stocks(second, name));
     report(`${name}, growth from lap 2 to ${laps.length}`, growth, {
@@ -103,11 +108,19 @@ function reportLaps(laps, allowedGrowth) {
  * - `laps`: how many to play. A lap ends when the value of `round`, a function run in the page,
  *   changes; without one, after `lapSeconds`;
  * - `allowedGrowth`: by figure, such as `{ "DOM nodes": 20 }`, for what varies with the play;
+ * - `passing`: `{ selectors, atMost }`: the layers whose elements come and go, such as banners, which
+ *   "DOM nodes" leaves out and which together may never hold more than `atMost` elements;
  * - `settings`: local storage entries to start with, by key.
  */
 export function benchGamePage(options) {
   const { address, comments, gifts = PRESENTES_PADRAO, settings = {} } = options;
-  const { laps = 10, round, lapSeconds = 15, allowedGrowth = {} } = options;
+  const {
+    laps = 10,
+    round,
+    lapSeconds = 15,
+    allowedGrowth = {},
+    passing = { selectors: [] },
+  } = options;
   const beforeLoad = `(${installPageClock})(); (${installProbe})();
     for (const [key, value] of ${JSON.stringify(Object.entries(settings))}) {
       localStorage.setItem(key, JSON.stringify(value));
@@ -125,9 +138,9 @@ export function benchGamePage(options) {
       const first = round && (await page.evaluate(round));
       const isOver = async (second) =>
         round ? (await page.evaluate(round)) !== first : second >= lapSeconds;
-      played.push(await playLap(page, nextPacket, isOver));
+      played.push(await playLap(page, nextPacket, isOver, passing));
     }
-    reportLaps(played, allowedGrowth);
+    reportLaps(played, allowedGrowth, passing);
     report("page errors", problems.length, { atMost: 0 });
     for (const problem of new Set(problems)) console.error(problem);
   });

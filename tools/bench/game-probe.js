@@ -63,11 +63,16 @@ export async function playSecond(texts, frames, drawLast) {
   performance.clearMarks();
 }
 
-/** What the page holds right now. */
-export function takeStock() {
+/**
+ * What the page holds right now. The elements inside the layers that `passing` selects come and go
+ * with the play, so they are counted apart from the others.
+ */
+export function takeStock(passing = []) {
   const info = window.probe.renderer?.info;
+  const passingNodes = passing.length ? document.querySelectorAll(passing.join(" *, ") + " *") : [];
   return {
-    "DOM nodes": document.getElementsByTagName("*").length,
+    "DOM nodes": document.getElementsByTagName("*").length - passingNodes.length,
+    ...(passing.length && { "passing DOM nodes": passingNodes.length }),
     ...(info && { "draw calls": info.render.calls, ...info.memory }),
   };
 }
