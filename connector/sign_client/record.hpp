@@ -100,9 +100,13 @@ T read_value(const Json& value) {
   } else if constexpr (List<T>) {
     if (!value.is_array()) throw RecordError("A JSON list was expected.");
     T list;
-    for (const Json& item : value) list.push_back(T::value_type::from_dict(item));
+    for (const Json& item : value) list.push_back(read_value<typename T::value_type>(item));
     return list;
   } else {
+    // An empty text stands for a record with nothing in it; any other text is refused.
+    if (value.is_string() && value.get_ref<const std::string&>().empty()) {
+      return T::from_dict(Json::object());
+    }
     return T::from_dict(value);
   }
 }

@@ -68,9 +68,12 @@ TEST(Record, RefusesMissingKeysUnknownMembersAndWrongTypes) {
   for (const char* json : {R"({"url":"u","method":"get"})", R"({"url":"u","type":null})", "[]"}) {
     EXPECT_THROW(rewritten<SignTikTokUrlBody>(json), RecordError) << json;
   }
-  for (const char* json : {R"({"tokens":null})", R"({"cookies":3})", R"({"cookies":["a"]})"}) {
+  for (const char* json :
+       {R"({"tokens":null})", R"({"tokens":"a"})", R"({"cookies":3})", R"({"cookies":["a"]})"}) {
     EXPECT_THROW(rewritten<ProxySignResult>(json), RecordError) << json;
   }
+  EXPECT_EQ(rewritten<ProxySignResult>(R"({"tokens":"","cookies":["",{}]})"),
+            R"({"tokens":{},"cookies":[{},{}]})");
 }
 
 }  // namespace
