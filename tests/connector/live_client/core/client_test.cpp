@@ -155,6 +155,16 @@ TEST_F(ProxiedClient, ALiveFlowsThroughEachKindOfProxy) {
   }
 }
 
+TEST_F(ProxiedClient, TakesTheWebProxyFromEitherPlaceButNotBoth) {
+  const net::Proxy proxy = net::Proxy::parse(server.start_proxy("socks5"));
+  build(kStreamer, {.web_kwargs = {.web_proxy = proxy}});
+  EXPECT_TRUE(run(client->is_live()));
+  EXPECT_EQ(server.last_request()["peer"], kProxyPeer);
+  EXPECT_THROW(
+      ZerEraDidiClient(kStreamer, {.web_proxy = proxy, .web_kwargs = {.web_proxy = proxy}}),
+      std::invalid_argument);
+}
+
 TEST_F(ProxiedClient, AnUnusableProxyFailsClearlyAndLeavesTheClientUsable) {
   net::Proxy wrong_password = net::Proxy::parse(server.start_proxy("http", true));
   wrong_password.password = "wrong";

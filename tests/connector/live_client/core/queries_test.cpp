@@ -25,6 +25,9 @@ TEST_F(Queries, DigitsAreLookedUpOnlyWhenTheyAreSaidToBeAUserId) {
   build(digits);
   EXPECT_THROW(run(client->is_live()), UserNotFoundError);
   EXPECT_THAT(paths(), ElementsAre("/api-live/user/room/"));
+  build(digits + "a", {.is_user_id = true});
+  EXPECT_THROW(run(client->is_live()), UserNotFoundError);
+  EXPECT_THAT(paths(), ElementsAre("/api-live/user/room/"));
 
   build(digits, {.is_user_id = true});
   EXPECT_TRUE(run(client->is_live()));

@@ -1,6 +1,7 @@
 #include <csignal>
 
 #include "connector/live_client/core/client_fixture.hpp"
+#include "connector/support/log_capture.hpp"
 
 namespace vexlo::live {
 namespace {
@@ -77,10 +78,17 @@ TEST_F(Runners, RunBlocksUntilTheEndAndCanBeRepeated) {
 }
 
 TEST_F(Runners, AnInterruptOfRunDisconnectsAndStopsTheHandlers) {
+  const LogCapture log(LogLevel::INFO);
   hang_on_connect();
   client->on<ConnectEvent>([](const ConnectEvent&) { std::raise(SIGINT); });
   EXPECT_THROW(client->run(), KeyboardInterrupt);
   EXPECT_THAT(events, ElementsAre("ConnectEvent", "DisconnectEvent", "handler stopped"));
+  EXPECT_TRUE(log.has("KeyboardInterrupt: shutting down cleanly."));
+}
+
+TEST_F(Runners, AClientThatNeverStartedClosesAtOnce) {
+  EXPECT_EQ(loop.outcome(client->close()), "");
+  EXPECT_EQ(server.request_count(), 0);
 }
 
 TEST_F(Runners, AHandlerCanCloseTheClient) {

@@ -25,6 +25,7 @@ TEST_F(RoomData, AsksForInfoByGivenRoomStoredRoomOrName) {
   run(web.fetch_room_info(0, "a&b"));
   EXPECT_EQ(tiktok.last_request()["path"], "/webcast/room/info_by_user/");
   EXPECT_THAT(sent_url(), EndsWith("&unique_id=a%26b"));
+  EXPECT_EQ(tiktok.last_request()["query"]["room_id"], "123");
 }
 
 TEST_F(RoomData, TellsAnAgeRestrictionFromABrokenAnswer) {

@@ -1,4 +1,5 @@
 #include "connector/live_client/web_fixture.hpp"
+#include "live_client/base/sign_errors.hpp"
 #include "live_client/web/defaults.hpp"
 #include "sign_client/sign_url_records.hpp"
 
@@ -78,6 +79,16 @@ TEST_F(Signer, TellsUnusableAnswersApart) {
   for (const auto& [status, body, error, text] : cases) {
     tiktok.answer(kSignPath, {{"status", status}, {"body", body}});
     EXPECT_THAT(failure_of(web.signer.webcast_sign({.url = "u"})), FailsWith(error, text));
+  }
+
+  tiktok.answer(kSignPath, {{"status", 500}, {"headers", {{"X-Request-Id", "log-9"}}}});
+  try {
+    run(web.signer.webcast_sign({.url = "u"}));
+    ADD_FAILURE();
+  } catch (const UnexpectedSignatureError& failure) {
+    EXPECT_EQ(failure.response()->status, 500);
+    EXPECT_EQ(failure.log_id(), "log-9");
+    EXPECT_EQ(failure.agent_id(), std::nullopt);
   }
 }
 
