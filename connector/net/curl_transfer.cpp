@@ -63,6 +63,10 @@ Task<> CurlTransfer::perform() {
     throw ConnectError(fmt::format("the proxy refused with status {}", status));
   }
   if (proxied_ && code == CURLE_COULDNT_CONNECT) throw ConnectError("the proxy is unreachable");
+  // A proxy that takes the connection and then says nothing is as likely as a slow server.
+  if (proxied_ && code == CURLE_OPERATION_TIMEDOUT) {
+    throw TimeoutError("neither the proxy nor the server behind it answered in time");
+  }
   throw_failure(code);
 }
 

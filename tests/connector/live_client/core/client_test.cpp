@@ -1,5 +1,7 @@
 #include "connector/live_client/core/client_fixture.hpp"
 
+#include <boost/asio/ip/tcp.hpp>
+
 namespace vexlo::live {
 namespace {
 
@@ -168,14 +170,23 @@ TEST_F(ProxiedClient, TakesTheWebProxyFromEitherPlaceButNotBoth) {
 TEST_F(ProxiedClient, AnUnusableProxyFailsClearlyAndLeavesTheClientUsable) {
   net::Proxy wrong_password = net::Proxy::parse(server.start_proxy("http", true));
   wrong_password.password = "wrong";
+  // The system completes the connections of a listener that never accepts them, and none answers.
+  asio::io_context idle;
+  const asio::ip::tcp::acceptor silent(idle, {asio::ip::make_address("127.0.0.1"), 0});
+  const net::Proxy silent_proxy{net::ProxyType::kSocks5, "127.0.0.1",
+                                silent.local_endpoint().port()};
   const std::pair<net::Proxy, const char*> cases[] = {
       {wrong_password, "ConnectError: could not connect: the proxy refused with status 40"},
       {net::Proxy::parse("socks5://127.0.0.1:1"),
        "ConnectError: could not connect: the proxy is unreachable"},
+      {silent_proxy, "TimeoutError: timeout: neither the proxy nor the server behind it"},
       {net::Proxy::parse("socks5h://127.0.0.1:1"), "invalid_argument: Only an http"},
   };
+  // Through a proxy only its own time limit counts.
+  const net::WebSocketLimits limits{.open_timeout = std::chrono::hours(1),
+                                    .proxy_conn_timeout = Seconds(0.3)};
   for (const auto& [proxy, expected] : cases) {
-    build(kStreamer, {.ws_proxy = proxy});
+    build(kStreamer, {.ws_proxy = proxy, .ws_kwargs = {.limits = limits}});
     EXPECT_THAT(loop.outcome(start()), StartsWith(expected));
     EXPECT_TRUE(run(client->is_live()));
   }
