@@ -23,7 +23,12 @@ test("a test session plays the tower battle, counts its audience and stops", asy
   await ui.press("Parar teste");
   await ui.sees("#sinal-presentes", "desligado");
   assert.equal((await launcher.invoke("connector_status")).running, false);
-  assert.deepEqual(launcher.problems, []);
+  // The page opens its feed as soon as the connector is started, and retries until it listens.
+  const refused = /^WebSocket connection to 'ws:\/\/127\.0\.0\.1:18765\/' failed: .*REFUSED$/;
+  assert.deepEqual(
+    launcher.problems.filter((problem) => !refused.test(problem)),
+    [],
+  );
 });
 
 test("a game that is not shipped is refused, and a dead connector is noticed", async (t) => {
