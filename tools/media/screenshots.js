@@ -32,7 +32,7 @@ const readme = args.includes("--readme");
 const folder = path.resolve(args.find((arg) => !arg.startsWith("--")) ?? "build/screenshots");
 if (readme) mkdirSync(path.join(ROOT, "docs/pictures"), { recursive: true });
 
-/** Runs in the page. */
+/** Runs in the page: resolves once two frames have been drawn. */
 function nextFrames() {
   return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
 }
