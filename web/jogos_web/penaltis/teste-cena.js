@@ -1,4 +1,5 @@
-/* global Cena, PASSO, PENALTIS_PRESETS, PENALTIS_PRESET_PADRAO, Previa, THREE */
+/* global Cena, Disputa, EFEITOS, PASSO, PENALTIS_PRESETS, PENALTIS_PRESET_PADRAO, Previa, THREE,
+   numeroDe */
 
 /** The moments that `?momento=` can show, and the seconds that each runs on once it is reached. */
 const MOMENTOS = {
@@ -16,122 +17,147 @@ const MOMENTOS = {
   ocioso: 4,
 };
 
-/** The kick of each moment: the result, the aim and the dive as [column, height], and the effect. */
+/**
+ * The kick of each moment: the aim and the dive as [column, height], the result and the effect. The
+ * rules draw the dive and the result; a moment whose kick they leave to chance shows its own. Sure
+ * goals and sure saves keep what the rules made of them.
+ */
 const LANCES = {
-  voo: ["gol", [-1, 1], [1, 0]],
-  gol: ["gol", [-1, 0], [1, 1]],
-  defesa: ["defesa", [1, 0], [1, 0]],
-  trave: ["trave", [1, 1], [-1, 0]],
-  frango: ["gol", [1, 0], [1, 0], "frango"],
-  fogo: ["gol", [1, 1], [-1, 0], "fogo"],
-  placa: ["gol", [1, 1], [-1, 0], "placa"],
-  fora: ["fora", [-1, 1], [1, 0]],
-  paredao: ["defesa", [-1, 1], [-1, 1]],
-  fim: ["gol", [1, 0], [-1, 1]],
-  ocioso: ["defesa", [-1, 0], [-1, 0]],
+  voo: { alvo: [-1, 1], mergulho: [1, 0], resultado: "gol" },
+  gol: { alvo: [-1, 0], mergulho: [1, 1], resultado: "gol" },
+  defesa: { alvo: [1, 0], mergulho: [1, 0], resultado: "defesa" },
+  trave: { alvo: [1, 1], mergulho: [-1, 0], resultado: "trave" },
+  frango: { alvo: [1, 0], mergulho: [1, 0], resultado: "gol", efeito: "frango" },
+  fogo: { alvo: [1, 1], efeito: "fogo" },
+  placa: { alvo: [1, 1], efeito: "placa" },
+  fora: { alvo: [-1, 1], mergulho: [1, 0], resultado: "fora" },
+  paredao: { alvo: [-1, 1] },
+  fim: { alvo: [1, 0], mergulho: [-1, 1], resultado: "gol" },
+  ocioso: { alvo: [-1, 0], mergulho: [-1, 0], resultado: "defesa" },
 };
-const ABERTURA = 1.5;
-/** What the match has come to when a moment after the kick begins. */
-const DEPOIS_DO_CHUTE = 2;
+const COLUNAS = { "-1": "esquerda", 0: "meio", 1: "direita" };
+const LINHAS = ["baixo", "alto"];
+const ESPERA_MAXIMA = 120;
 const FAIXAS = [
   [0, 17],
   [82, 100],
   [35, 62],
 ];
 
-/** Plays happenings shaped as the rules make them, at the pressures of a match under way. */
+/** The first test id whose shirt number is 9, so that the kicker always wears it. */
+const ID_DO_NOVE = (() => {
+  let i = 0;
+  while (numeroDe(`teste${i}`) !== 9) i++;
+  return `teste${i}`;
+})();
+
+/** Plays the real rules with a fixed audience, at the pressures of a match under way. */
 class Encenacao {
-  constructor(previa) {
+  constructor(previa, momento) {
     this.previa = previa;
+    this.momento = momento;
+    this.lance = LANCES[momento] ?? null;
+    this.partida = new Disputa(previa.cfg, previa.aleatorio);
     this.a = previa.time("a", "flamengo");
     this.b = previa.time("b", "corinthians");
-    this.fase = "aquecimento";
+    this.batedor = { id: ID_DO_NOVE, nome: previa.url.texto("nome") ?? "joaozinho" };
+    this.plateia = previa.espectadores(this.a, this.b);
     this.pressao = { [this.a.id]: 0.6, [this.b.id]: 0.3 };
+    this.ultimos = [];
+    this.relato = {};
   }
 
   quadro(dt) {
-    Cena.quadro(dt, Cena.t, { fase: this.fase, pressao: this.pressao });
+    Cena.quadro(dt, this.partida.t, { fase: this.partida.fase, pressao: this.pressao });
   }
 
-  rodar(segundos) {
-    this.previa.rodar(segundos, () => this.quadro(PASSO));
+  mostrar(lista) {
+    this.previa.contar(lista, { chute: (ev) => Cena.chute(this.enlatar(ev)) });
   }
 
-  contar(fase, ev) {
-    this.fase = fase;
-    this.previa.contar([ev]);
+  /** The kick of the moment, on the happening that the rules made. */
+  enlatar(ev) {
+    const { resultado, mergulho } = this.lance ?? {};
+    if (resultado) ev.resultado = resultado;
+    if (mergulho) ev.mergulho = { col: mergulho[0], lin: mergulho[1] };
+    this.relato["resultado em"] = Cena.tempoAteOResultado(ev).toFixed(2);
+    return ev;
   }
 
-  /** The kicker of the page's `nome`, wearing 9. */
-  batedor(craque) {
-    const nome = this.previa.url.texto("nome") ?? "joaozinho";
-    return { id: nome, nome, numero: 9, canto: null, bot: false, craque };
+  passo() {
+    this.ultimos = this.partida.passo(PASSO);
+    this.mostrar(this.ultimos);
+    this.quadro(PASSO);
   }
 
-  chute(batedor, [resultado, [col, lin], [colMergulho, linMergulho], efeito], extra = {}) {
-    const { a, b } = this;
-    return {
-      tipo: "chute",
-      time: a.id,
-      rival: b.id,
-      batedor,
-      resultado,
-      alvo: { col, lin },
-      mergulho: { col: colMergulho, lin: linMergulho },
-      efeito: efeito ?? null,
-      nervoso: false,
-      paredao: false,
-      frango: efeito === "frango",
-      cavadinha: false,
-      gols: { [a.id]: resultado === "gol" ? 1 : 0, [b.id]: 0 },
-      historico: { [a.id]: [resultado === "gol"], [b.id]: [] },
-      ...extra,
-    };
+  rodar(segundos, chegou) {
+    this.previa.rodar(segundos, () => this.passo(), chegou);
+  }
+
+  /** Plays until a happening of that kind; the audience counts as busy all along, unless `ocioso`. */
+  esperar(tipo, ocioso = false) {
+    this.ultimos = [];
+    this.rodar(ESPERA_MAXIMA, () => {
+      if (!ocioso) this.partida.ultimoReal = this.partida.t;
+      return this.ultimos.some((ev) => ev.tipo === tipo);
+    });
   }
 
   /** The page can make these calls before the first match, so they must not fail. */
   antesDoClassico() {
-    const { a, b } = this;
-    Cena.festa(a.id, 1);
-    Cena.nervoso(a.id);
+    const [col, lin] = [1, 0];
+    Cena.festa(this.a.id, 1);
+    Cena.nervoso(this.a.id);
     Cena.confete(null, 10);
-    Cena.chute(this.chute(this.batedor(false), ["gol", [1, 0], [-1, 0]]));
+    Cena.chute({
+      time: this.a.id,
+      rival: this.b.id,
+      batedor: { ...this.batedor, numero: 9 },
+      resultado: "gol",
+      alvo: { col, lin },
+      mergulho: { col: -col, lin },
+      efeito: null,
+    });
     this.quadro(PASSO);
-    this.contar("abertura", { tipo: "classico", a: a.id, b: b.id, rodada: 1, revanche: false });
   }
 
-  /** Returns what the title reports besides the frame's figures. */
-  chegarA(momento) {
-    const { a, b, previa } = this;
-    const [resultado, alvo, mergulho, efeitoDoLance] = LANCES[momento] ?? [];
-    const efeito = previa.url.texto("efeito") ?? efeitoDoLance ?? null;
-    const batedor = this.batedor(previa.url.texto("craque") === "1" || momento === "prepara");
-    this.rodar(ABERTURA);
-    this.contar("preparando", {
-      tipo: "batedor",
-      time: a.id,
-      rival: b.id,
-      batedor,
-      efeito: efeito && { efeito, de: "teste" },
-      numeroCobranca: 1,
-      morteSubita: false,
-      fila: { [a.id]: 0, [b.id]: 0 },
-    });
-    if (!resultado) return {};
+  /** Warm-up, clássico, a kicker called, and on to the moment. */
+  chegarA() {
+    const { partida, previa, momento, batedor, a } = this;
+    const dizer = (quem, texto) => this.mostrar(partida.comentario(quem, texto));
+    const presentear = (quem, efeito) =>
+      this.mostrar(
+        partida.presente(quem, { nome: "Rose", moedas: 1, faixa: EFEITOS.indexOf(efeito) }),
+      );
 
-    this.rodar(previa.cfg.tempos.prepara);
-    const chute = this.chute(batedor, [resultado, alvo, mergulho, efeito], {
-      paredao: momento === "paredao",
-    });
-    this.contar("chute", chute);
-    const relato = { "resultado em": Cena.tempoAteOResultado(chute).toFixed(2) };
-    if (momento === "fim" || momento === "ocioso") this.rodar(DEPOIS_DO_CHUTE);
-    if (momento === "fim") {
-      const { gols } = chute;
-      this.contar("fim", { tipo: "fim", vencedor: a.id, perdedor: b.id, gols, rodada: 1 });
+    dizer(batedor, a.apelidos[0]);
+    if (previa.url.texto("craque") === "1" || momento === "prepara") {
+      this.mostrar(partida.seguiu(batedor));
     }
-    if (momento === "ocioso") this.contar("pausa", { tipo: "ocioso", a: a.id, b: b.id });
-    return relato;
+    const plateia = momento === "ocioso" ? this.plateia.slice(1, 2) : this.plateia;
+    for (const quem of plateia) dizer(quem, quem.apelido);
+    this.esperar("classico");
+    // Alone in his queue, so that the club waits for him once his kick is over.
+    if (momento === "ocioso") dizer(this.plateia[1], "vasco");
+
+    const efeito = previa.url.texto("efeito") ?? this.lance?.efeito;
+    if (EFEITOS.includes(efeito)) presentear(batedor, efeito);
+    // A "placa" for club b also gives its keeper a sure save against club a's next kick.
+    if (momento === "paredao") presentear(this.plateia[1], "placa");
+    this.esperar("batedor");
+    if (!this.lance) return;
+
+    const [col, lin] = this.lance.alvo;
+    dizer(batedor, `${COLUNAS[col]} ${LINHAS[lin]}`);
+    this.esperar("chute");
+    if (momento === "fim") {
+      this.mostrar(partida.encerrar());
+      this.esperar("fim");
+    }
+    if (momento === "ocioso") {
+      partida.ultimoReal = -Infinity;
+      this.esperar("ocioso", true);
+    }
   }
 
   /** A second camera close to one of the players, in place of the stage's view. */
@@ -151,9 +177,9 @@ Previa.abrir(
   (previa) => {
     const pedido = previa.url.texto("momento");
     const momento = Object.hasOwn(MOMENTOS, pedido) ? pedido : "prepara";
-    const encenacao = new Encenacao(previa);
+    const encenacao = new Encenacao(previa, momento);
     encenacao.antesDoClassico();
-    const relato = encenacao.chegarA(momento);
+    encenacao.chegarA();
     encenacao.rodar(previa.url.numero("t") ?? MOMENTOS[momento]);
     const perto = previa.url.texto("perto");
     previa.concluir(
@@ -161,7 +187,7 @@ Previa.abrir(
         encenacao.quadro(0);
         if (perto === "goleiro" || perto === "batedor") encenacao.dePerto(perto);
       },
-      { fase: encenacao.fase, momento, ...relato },
+      { fase: encenacao.partida.fase, momento, ...encenacao.relato },
     );
   },
   FAIXAS,
