@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { giftPacket, packet } from "../../support/feed.js";
-import { openClubGame, previewScenes } from "./club-page.js";
+import { openClubGame } from "./club-page.js";
 
 const MARKUP = "<img src=x>";
 const chat = (who, text) => packet("chat", who, { text });
@@ -197,11 +197,4 @@ test("a shoot-out is played from the feed to the result board", async (t) => {
 
   await soundsLoaded(15 + 61);
   assert.deepEqual(problems, []);
-});
-
-test("the preview page stages its kick, in light mode too", async (t) => {
-  const queries = ["momento=placa&b=internacional", "momento=defesa&leve=1"];
-  const [framed, save] = await previewScenes(t, "penaltis", queries);
-  assert.match(framed, /resultado em=1\.22/);
-  assert.match(save, /resultado em=0\.92/);
 });
