@@ -136,7 +136,7 @@ class JogadoresDaCena {
     Poses.correr(juntas, f * 2.6 * Math.PI, 1 - suave(f, 0.65, 0.85));
     const giro = THREE.MathUtils.lerp(rumo(ESPERA, PE_DE_APOIO), Math.PI, suave(f, 0.5, 1));
     const peso =
-      fracao(tau, 0.3, 0.36) * (1 - suave(tau, lance.chegada + 0.35, lance.chegada + 0.6));
+      fracao(tau, 0.28, 0.33) * (1 - suave(tau, lance.chegada + 0.35, lance.chegada + 0.6));
     if (peso > 0) {
       const angulo = this.angulo(tau, lance.chegada) * (lance.cavadinha ? 0.6 : 1);
       Poses.chutar(juntas, juntas.pernaE, juntas.pernaD, angulo, peso);
@@ -147,9 +147,10 @@ class JogadoresDaCena {
 
   /** The kicking leg: drawn back as he plants the other foot, swung through, then let down. */
   angulo(tau, chegada) {
-    if (tau < 0.38) return -suave(tau, 0.315, 0.38);
-    if (tau < 0.52) return THREE.MathUtils.lerp(-1, 1.5, suave(tau, 0.38, 0.52));
-    return 1.5 * (1 - suave(tau, 0.6, chegada + 0.6));
+    // Upright, foot to the ball, at the contact.
+    if (tau < 0.36) return -suave(tau, 0.3, 0.36);
+    if (tau < 0.48) return THREE.MathUtils.lerp(-1, 1.5, suave(tau, 0.36, 0.48));
+    return 1.5 * (1 - suave(tau, 0.56, chegada + 0.6));
   }
 
   /** He runs to the camera and slides on his knees. */
