@@ -142,6 +142,7 @@ const Poses = (() => {
 
   /** A keeper about to let one in: he cannot stand still. */
   function cambalear(juntas, t, f) {
+    juntas.entristecer();
     juntas.tronco.rotation.z += 0.16 * f * Math.sin(7 * t);
     juntas.cabeca.rotation.z -= 0.2 * f * Math.sin(7 * t + 0.6);
     abrirBracos(juntas, f * 0.5 * Math.sin(11 * t), -f * 0.5 * Math.sin(11 * t));
@@ -149,6 +150,7 @@ const Poses = (() => {
 
   /** Knees that knock: the nervous keeper. */
   function tremer(juntas, t, f) {
+    juntas.entristecer();
     const tremido = Math.sin(55 * t) * f;
     juntas.pernaE.rotation.z += 0.06 * tremido;
     juntas.pernaD.rotation.z -= 0.06 * tremido;
