@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\uFEFF";
 
-/// A non-character. It marks the texts that carry a non-finite number through the parser.
+/// A non-character. It marks the texts that carry a non-finite number through the parser; a text
+/// of the line that begins with it gets it twice, so that it is not taken for a number.
 constexpr std::string_view kNumberMark = "\uFFFF";
 
 /// Copying a value recurses, so nesting is bounded; a shorter text cannot get that deep.
@@ -28,10 +29,21 @@ std::string without_lone_surrogates(re2::StringPiece text) {
 }
 
 std::string with_marked_numbers(re2::StringPiece text) {
-  static const RE2 kToken(R"((NaN|-?Infinity)|("(?:[^"\\]|\\.)*"?|.))", RE2::Latin1);
+  static const RE2 kToken(
+      R"((NaN|-?Infinity)|("(?:[^"\\]|\\.)*"[ \t\n\r]*:)|)"
+      R"("((?:\xEF\xBF\xBF|\\u[fF]{4})(?:[^"\\]|\\.)*"?)|("(?:[^"\\]|\\.)*"?|.))",
+      RE2::Latin1);
   std::string result;
-  for (std::string number, other; RE2::Consume(&text, kToken, &number, &other);) {
-    result += number.empty() ? other : '"' + std::string(kNumberMark) + number + '"';
+  for (std::string number, key, marked, other;
+       RE2::Consume(&text, kToken, &number, &key, &marked, &other);) {
+    if (!number.empty()) {
+      result += '"' + std::string(kNumberMark) + number + '"';
+    } else if (!marked.empty()) {
+      // The parser would not show a changed key, so only values are marked.
+      result += '"' + std::string(kNumberMark) + marked;
+    } else {
+      result += key + other;
+    }
   }
   return result;
 }
@@ -43,7 +55,12 @@ Json parse_rewritten(std::string_view text) {
     if (event == Json::parse_event_t::value && value.is_string()) {
       const auto& string = value.get_ref<const std::string&>();
       if (string.starts_with(kNumberMark)) {
-        value = std::strtod(string.c_str() + kNumberMark.size(), nullptr);
+        const char* rest = string.c_str() + kNumberMark.size();
+        if (std::string_view(rest).starts_with(kNumberMark)) {
+          value = std::string(rest);
+        } else {
+          value = std::strtod(rest, nullptr);
+        }
       }
     }
     return !too_deep;

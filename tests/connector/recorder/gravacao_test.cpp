@@ -104,6 +104,20 @@ TEST_F(Gravacao, ReadsNonFiniteNumbersAndLoneSurrogates) {
   EXPECT_EQ(linhas[0][3], "🌹 ? \\ud83c é");
 }
 
+TEST_F(Gravacao, ATextStaysATextWhateverItBeginsWith) {
+  // A long line and a line with a non-finite number take the parser's slower road.
+  const std::string longa = R"(["\uFFFF1", ")" + std::string(3000, 'x') + "\"]";
+  const auto linhas =
+      ler(longa + "\n" + R"([NaN, "\uffffNaN", "\uFFFF", {"\uFFFFk": 2}, ")" + "\uFFFFRose\"]");
+  ASSERT_EQ(linhas.size(), 2);
+  EXPECT_EQ(linhas[0][0], "\uFFFF1");
+  EXPECT_TRUE(std::isnan(linhas[1][0].get<double>()));
+  EXPECT_EQ(linhas[1][1], "\uFFFFNaN");
+  EXPECT_EQ(linhas[1][2], "\uFFFF");
+  EXPECT_EQ(linhas[1][3], Json({{"\uFFFFk", 2}}));
+  EXPECT_EQ(linhas[1][4], "\uFFFFRose");
+}
+
 TEST_F(Gravacao, AFileThatIsNotTextFailsTheRead) {
   EXPECT_THROW(ler("1\n\"\xff\"\n"), std::runtime_error);
   EXPECT_THROW(ler_jsonl(pasta)([](const Json&) {}), std::system_error);
