@@ -38,7 +38,7 @@ void contar_presente(Contagem& contagem, const Json& pacote, std::span<const Ini
   ++contagem.envios;
   contagem.por_doador.somar(uid, total);
   contagem.perfil[uid] = {
-      .nickname = texto_ou(membro(user, "nickname"), uid),
+      .nickname = escrito_ou(membro(user, "nickname"), uid),
       .avatar = avatar.is_string() ? std::optional(avatar.get<std::string>()) : std::nullopt,
   };
   contagem.por_presente.somar(texto_ou(membro(dados, "name"), kDesconhecido), total);

@@ -74,8 +74,12 @@ std::int64_t inteiro_de(const Json& objeto, std::string_view chave) {
 }
 
 std::string texto_ou(const Json& valor, std::string_view padrao) {
+  if (valor.is_structured() && verdadeiro(valor)) recusar(valor, "um texto");
+  return escrito_ou(valor, padrao);
+}
+
+std::string escrito_ou(const Json& valor, std::string_view padrao) {
   if (!verdadeiro(valor)) return std::string(padrao);
-  if (valor.is_structured()) recusar(valor, "um texto");
   return valor.is_string() ? valor.get<std::string>() : json_text(valor);
 }
 

@@ -31,6 +31,10 @@ std::int64_t inteiro_de(const Json& objeto, std::string_view chave);
 /// A plain value as a text, or `padrao` when it counts as false.
 std::string texto_ou(const Json& valor, std::string_view padrao);
 
+/// Any value as a text, an array or an object as its JSON text, or `padrao` when it counts as
+/// false. For what is only shown, where an odd value must not cost the whole report.
+std::string escrito_ou(const Json& valor, std::string_view padrao);
+
 /// A sum that is exact while its terms are integers, and compensated once they are not.
 class Soma {
  public:

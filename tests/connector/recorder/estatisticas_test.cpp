@@ -64,6 +64,21 @@ TEST(Estatisticas, GiftsWithOddOrMissingFieldsStillCount) {
   EXPECT_EQ(e.pct_doou, 200.0);
 }
 
+TEST(Estatisticas, ANicknameThatIsNoTextIsShownAsItIsWritten) {
+  const std::pair<const char*, Json> doadores[] = {
+      {"a", Json::array({"Ana"})}, {"b", Json{{"n", 1}}}, {"c", 7}};
+  std::vector<Json> linhas;
+  int moedas = 3;
+  for (const auto& [id, nickname] : doadores) {
+    linhas.push_back(presente(id, "Rose", moedas--));
+    linhas.back()["user"]["nickname"] = nickname;
+  }
+  EXPECT_THAT(calcular_de(linhas).top_doadores,
+              ElementsAre(FieldsAre(R"(["Ana"])", std::nullopt, "a", 3),
+                          FieldsAre(R"({"n": 1})", std::nullopt, "b", 2),
+                          FieldsAre("7", std::nullopt, "c", 1)));
+}
+
 TEST(Estatisticas, TheTopTenthRoundsTiesToEvenAndEqualDonorsKeepTheirOrder) {
   for (const auto& [doadores, decimo] : {std::pair{1, 1}, {15, 2}, {25, 2}, {35, 4}, {45, 4}}) {
     std::vector<Json> linhas;
