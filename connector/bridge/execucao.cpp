@@ -1,6 +1,9 @@
 #include "bridge/execucao.hpp"
 
 #include <csignal>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <boost/asio/co_spawn.hpp>
@@ -17,6 +20,9 @@
 
 namespace vexlo::bridge {
 namespace {
+
+/// The name that the program's error lines begin with.
+constexpr std::string_view kPrograma = "conector";
 
 /// Lets a client that is waiting for the feed connect before the first packet.
 constexpr Seconds kEsperaPeloFeed{0.3};
@@ -88,6 +94,26 @@ Task<> interrupcao() {
 
 }  // namespace
 
+void concluir(std::exception_ptr erro, const std::function<void()>& fechar,
+              const std::function<void()>& resumir) {
+  // The first error is what ended the run and what the exit reports; later ones are only told.
+  std::vector<std::string> depois;
+  for (const auto* passo : {&fechar, &resumir}) {
+    if (!*passo) continue;
+    try {
+      (*passo)();
+    } catch (const std::exception& falha) {
+      if (erro) {
+        depois.emplace_back(falha.what());
+      } else {
+        erro = std::current_exception();
+      }
+    }
+  }
+  for (const std::string& mensagem : depois) console::print_error(kPrograma, mensagem);
+  if (erro) std::rethrow_exception(erro);
+}
+
 void executar(const Opcoes& opcoes) {
   recorder::Gravador gravador = abrir_gravacao(opcoes);
   informar("gravando em " + gravador.caminho());
@@ -107,9 +133,11 @@ void executar(const Opcoes& opcoes) {
                  });
   loop.run();
 
-  gravador.fechar();
-  if (opcoes.espiar) console::print_line(recorder::resumir({gravador.caminho()}));
-  if (erro) std::rethrow_exception(erro);
+  std::function<void()> resumir;
+  if (opcoes.espiar)
+    resumir = [&] { console::print_line(recorder::resumir({gravador.caminho()})); };
+  concluir(
+      erro, [&] { gravador.fechar(); }, resumir);
 }
 
 }  // namespace vexlo::bridge

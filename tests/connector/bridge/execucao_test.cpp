@@ -1,6 +1,8 @@
 #include "bridge/execucao.hpp"
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "connector/live_client/stepped_loop.hpp"
 
@@ -61,6 +63,49 @@ TEST(Execucao, ASpyRunEndsWithItsWork) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(loop.outcome(principal({}, kTerminaLogo, 0)), "");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+/// A clean-up step that fails with `mensagem`, and counts its calls.
+struct Falha {
+  const char* mensagem;
+  int vezes = 0;
+
+  std::function<void()> passo() {
+    return [this] {
+      ++vezes;
+      throw std::runtime_error(mensagem);
+    };
+  }
+};
+
+std::string erro_de(const std::function<void()>& chamada) {
+  try {
+    chamada();
+  } catch (const std::exception& erro) {
+    return erro.what();
+  }
+  return "";
+}
+
+TEST(Execucao, TheCleanUpNeitherStopsHalfwayNorHidesTheErrorThatEndedTheRun) {
+  Falha fechar{"disco cheio"}, resumir{"gravação ilegível"};
+  const auto da_live = std::make_exception_ptr(std::runtime_error("a live caiu"));
+
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(erro_de([&] { concluir(da_live, fechar.passo(), resumir.passo()); }), "a live caiu");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "conector: erro: disco cheio\nconector: erro: gravação ilegível\n");
+
+  // Without an error of its own, the run ends with the first one of its clean-up.
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(erro_de([&] { concluir(nullptr, fechar.passo(), resumir.passo()); }), "disco cheio");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "conector: erro: gravação ilegível\n");
+  EXPECT_EQ(fechar.vezes, 2);
+  EXPECT_EQ(resumir.vezes, 2);
+
+  bool fechou = false;
+  EXPECT_EQ(erro_de([&] { concluir(nullptr, [&] { fechou = true; }, {}); }), "");
+  EXPECT_TRUE(fechou);
 }
 
 }  // namespace
