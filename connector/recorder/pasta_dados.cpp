@@ -21,7 +21,8 @@ std::vector<std::string> gravacoes_em(const fs::path& pasta) {
   std::vector<std::pair<fs::file_time_type, std::string>> datadas;
   std::error_code pasta_ausente;
   for (const auto& entrada : fs::directory_iterator(pasta, pasta_ausente)) {
-    if (entrada.path().extension() != ".jsonl") continue;
+    std::error_code sumiu;
+    if (entrada.path().extension() != ".jsonl" || !entrada.is_regular_file(sumiu)) continue;
     datadas.emplace_back(entrada.last_write_time(), entrada.path().string());
   }
   std::ranges::sort(datadas);

@@ -24,6 +24,8 @@ addFile("espiao/z.jsonl", 1000);
 addFile("espiao/a.jsonl", 3000);
 addFile("espiao/m.jsonl", 2000);
 addFile("espiao/notas.txt", 4000);
+mkdirSync(path.join(dataFolder, "espiao/pasta.jsonl"));
+utimesSync(path.join(dataFolder, "espiao/pasta.jsonl"), 5000, 5000);
 const named = addFile("lives/live.jsonl", 1000);
 
 test("reports on the named recordings, then on a folder's by age", () => {
