@@ -1,11 +1,20 @@
 import assert from "node:assert/strict";
-import { existsSync, readdirSync, writeFileSync } from "node:fs";
+import {
+  copyFileSync,
+  existsSync,
+  mkdirSync,
+  readdirSync,
+  realpathSync,
+  writeFileSync,
+} from "node:fs";
 import net from "node:net";
 import path from "node:path";
 import { test } from "node:test";
 import { connectToFeed, startConnector } from "../../support/connector.js";
-import { tempFolder } from "../../support/paths.js";
-import { listen, portAnswers } from "../../support/ports.js";
+import { startLive } from "../../support/live.js";
+import { CONECTOR, tempFolder } from "../../support/paths.js";
+import { freePort, listen, portAnswers } from "../../support/ports.js";
+import { startProgram } from "../../support/process.js";
 import { until } from "../../support/wait.js";
 
 test("a wrong command line gives the usage and status 2, and records nothing", async (t) => {
@@ -48,6 +57,47 @@ test("the time limit ends a run, and the log tells each step", async (t) => {
     path.relative(connector.dataFolder, connector.recordingPath()),
     /^simulacao\/mock_\d{4}-\d\d-\d\d_\d\d-\d\d\.jsonl$/,
   );
+});
+
+test("a run takes --user without its leading at signs", async (t) => {
+  const cases = [
+    [{ user: "@@ninguem", args: ["--espiar"] }, "espiao/ninguem_", "não achei @ninguem no "],
+    [{ user: "@", args: ["--espiar"] }, "espiao/_", "não achei @ no "],
+    [
+      { user: "@@streamer", args: ["--minutos", "0.005"] },
+      "lives/streamer_",
+      "ligado na live de @streamer",
+    ],
+    [
+      { user: "@ana", args: ["--mock", "--espiar", "--minutos", "0.005"] },
+      "simulacao/mock_",
+      "MODO ",
+    ],
+  ];
+  for (const [options, name, told] of cases) {
+    const { connector, lines } = await startLive(t, options);
+    assert.equal(await connector.ended, 0, options.user);
+    assert.match(
+      path.relative(connector.dataFolder, connector.recordingPath()),
+      new RegExp(`^${name}\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d\\.jsonl$`),
+    );
+    assert.ok(lines()[0].startsWith(told), lines()[0]);
+  }
+});
+
+test("without QUORRINPLAY_DADOS, or with it empty, a run records beside the program's folder", async (t) => {
+  const resources = path.join(realpathSync(tempFolder()), "resources");
+  const program = path.join(resources, "conector/conector");
+  mkdirSync(path.dirname(program), { recursive: true });
+  copyFileSync(CONECTOR, program);
+  for (const dataFolder of [undefined, ""]) {
+    const args = ["--mock", "--porta-ws", String(await freePort()), "--minutos", "0.005"];
+    const run = startProgram(t, program, args, { env: { QUORRINPLAY_DADOS: dataFolder } });
+    assert.equal(await run.ended, 0);
+    const recording = run.stdout.match(/gravando em (.*)\n/)[1];
+    assert.equal(path.dirname(recording), path.join(resources, "dados/simulacao"));
+    assert.ok(existsSync(recording));
+  }
 });
 
 test("an interrupt says goodbye to the feed's clients and ends with status 0", async (t) => {
