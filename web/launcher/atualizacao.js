@@ -1,4 +1,4 @@
-/* global $, definirTexto, inteiro, textoDoErro, Nativo, TelaAtualizando, VexloUI */
+/* global $, definirTexto, textoDoErro, Nativo, TelaAtualizando, VexloUI */
 /* global invocar, painel, INTERVALO_MS */
 
 // The game content updater: when to check, when to install, and the notice in the top bar.
@@ -75,7 +75,7 @@ function desenharAvisoDeVersao() {
   if (!novidade) return mostrarPainelDeVersao(false);
   $("versao-titulo").textContent = `Vexlo ${novidade.versao}`;
   $("versao-resumo").textContent =
-    `${inteiro(novidade.arquivos)} arquivo(s) de jogos para atualizar. Somente arquivos alterados serão baixados.`;
+    `${novidade.arquivos} arquivo(s) de jogos para atualizar. Somente arquivos alterados serão baixados.`;
   definirTexto($("versao-notas"), novidade.notas);
   desenharBotaoDeAtualizar();
 }

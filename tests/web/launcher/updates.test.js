@@ -66,8 +66,13 @@ test("only the first check, and only outside a session, installs by itself", asy
 });
 
 test("an update asked for during a session starts within a poll of its end", async () => {
-  const { pass, element, installs, setSession } = startUpdater({ modo: "live" });
+  const summary = { ...SUMMARY, arquivos: 1000 };
+  const { pass, element, installs, setSession } = startUpdater({ summary, modo: "live" });
   await pass(1200);
+  assert.match(
+    element("versao-resumo").textContent,
+    /^1000 arquivo\(s\) de jogos para atualizar\./,
+  );
   const button = element("versao-atualizar");
   assert.equal(button.textContent, "Atualizar ao fim da live");
   button.click();

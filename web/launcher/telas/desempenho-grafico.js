@@ -1,4 +1,3 @@
-/* global inteiro */
 /* exported graficoDeMoedas */
 
 /** The bar chart of a series of days, each with `dia` (YYYY-MM-DD), `lives` and `moedas`. */
@@ -28,7 +27,7 @@ const graficoDeMoedas = (() => {
       const height = moedas ? Math.max(BARRA.alturaMin, ((BASE - TOPO) * moedas) / maior) : 0;
       const x = i * vaga + (vaga - width) / 2;
       const quantas = `${lives} live${lives === 1 ? "" : "s"}`;
-      const dica = `${diaMesAno(dia).join("/")}: ${inteiro(moedas)} moedas em ${quantas}`;
+      const dica = `${diaMesAno(dia).join("/")}: ${moedas} moedas em ${quantas}`;
       return svg("rect", { x, y: BASE - height, width, height, rx }, svg("title", {}, dica));
     });
   }
@@ -49,7 +48,7 @@ const graficoDeMoedas = (() => {
 
   return (serie) => {
     const maior = Math.max(1, ...serie.map((ponto) => ponto.moedas));
-    const legenda = `${inteiro(maior)} moedas`;
+    const legenda = `${maior} moedas`;
     const nome = `Moedas por dia, maior dia com ${legenda}`;
     return svg(
       "svg",

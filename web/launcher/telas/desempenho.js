@@ -63,7 +63,7 @@ function desenharNumeros(alvo, numeros) {
 
 function desenharDoadores(alvo, doadores, textoSemDoadores) {
   const linha = ({ nickname, moedas }) =>
-    el("li", {}, el("span", {}, nickname), el("b", { class: "num" }, `${inteiro(moedas)} moedas`));
+    el("li", {}, el("span", {}, nickname), el("b", { class: "num" }, `${moedas} moedas`));
   alvo.replaceChildren(
     doadores.length
       ? el("ol", { class: "doadores" }, doadores.map(linha))
