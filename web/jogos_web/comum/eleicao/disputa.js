@@ -95,7 +95,7 @@ const Disputa = {
       legenda: "Modo seguro TikTok",
       dica:
         "Sempre ligado neste jogo: a tela fala em votos, não mostra moedas e não pede presente. " +
-        'O TikTok restringe live por "solicitação artificial de presentes".',
+        'O TikTok restringe live por "solicitação artificial de presentes"',
       campos: [Campo.marca("Modo seguro ligado", "modoSeguro", { travado: true }), ...outrosCampos],
     };
   },
