@@ -89,6 +89,31 @@ test("a live's packets add up to its record and its metrics", async () => {
   assert.deepEqual(stored("metrics.pending"), []);
 });
 
+test("a gift is worth its total, else its price times its count, which is 1 only when missing or no number", async () => {
+  const cases = [
+    { data: { coins: 5, count: 3, total_coins: 0 }, moedas: 15, quantidade: 3 },
+    { data: { coins: 5, count: 2, total_coins: 7 }, moedas: 7, quantidade: 2 },
+    { data: { coins: 5, count: 2, total_coins: "x" }, moedas: 10, quantidade: 2 },
+    { data: { coins: 5, count: 0 }, moedas: 0, quantidade: 0 },
+    { data: { coins: 5 }, moedas: 5, quantidade: 1 },
+    { data: { coins: 5, count: null }, moedas: 5, quantidade: 1 },
+    { data: { coins: 5, count: "x" }, moedas: 5, quantidade: 1 },
+    { data: { coins: -5, count: 2 }, moedas: 0, quantidade: 2 },
+    { data: {}, moedas: 0, quantidade: 1 },
+  ];
+  const { start, send, run } = startBridge();
+  await start("testar_sem_live");
+  let before = 0;
+  for (const { data, moedas, quantidade } of cases) {
+    send(packet("gift", "bia", data));
+    const { sessao } = await run("estado");
+    const seen = { moedas: sessao.moedas - before, quantidade: sessao.ultimo.quantidade };
+    assert.deepEqual(seen, { moedas, quantidade }, JSON.stringify(data));
+    assert.equal(sessao.ultimo.moedas, moedas);
+    before = sessao.moedas;
+  }
+});
+
 test("only real lives of ten seconds are kept, and only an account's are reported", async () => {
   const cases = [
     { command: "iniciar_live", ms: 9_900, userId: 7, lives: 0, reports: 0 },

@@ -15,6 +15,11 @@ class Contagem {
   lastEventAt = null;
   doadores = new Map();
 
+  /** A packet's field when it holds a number, else the fallback. */
+  static #numeroOu(valor, fallback) {
+    return Number.isFinite(valor) ? valor : fallback;
+  }
+
   /** Counts a packet and tells whether it was an interaction. */
   contar(pacote, agoraMs) {
     if (!Object.hasOwn(this.counts, pacote.type)) return false;
@@ -23,14 +28,16 @@ class Contagem {
     this.lastEventAt = agoraMs;
 
     const dados = pacote.data ?? {};
-    if (pacote.type === "like") this.likes += Number(dados.count) || 1;
+    if (pacote.type === "like") this.likes += Contagem.#numeroOu(dados.count, 0) || 1;
     if (pacote.type === "gift") this.#contarPresente(pacote.user ?? {}, dados);
     return true;
   }
 
   #contarPresente(usuario, dados) {
-    const quantidade = Number(dados.count) || 1;
-    const total = Number(dados.total_coins) || (Number(dados.coins) || 0) * quantidade;
+    // A count of 0 stays 0: only a count that is missing, or no number, means a single gift.
+    const quantidade = Contagem.#numeroOu(dados.count, 1);
+    const total =
+      Contagem.#numeroOu(dados.total_coins, 0) || Contagem.#numeroOu(dados.coins, 0) * quantidade;
     const moedas = Math.max(0, total);
     const nickname = String(usuario.nickname || usuario.id || "Espectador");
     const presente = String(dados.name || "Presente");
