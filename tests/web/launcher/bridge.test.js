@@ -154,6 +154,9 @@ test("the feed is retried after a drop, but not once a simulator poses as the li
   assert.equal(sockets.length, 1);
   await pass(1);
   sockets[1].onopen();
+  assert.equal(bridge.diagnostics.tiktok, "conectando");
+  send(packet("chat", "bia"));
+  assert.equal(bridge.diagnostics.tiktok, "conectado");
 
   send(packet("conector_estado", null, { estado: "live_offline" }));
   assert.equal((await run("estado")).sessao.estado_tiktok, "live_offline");
@@ -162,6 +165,16 @@ test("the feed is retried after a drop, but not once a simulator poses as the li
   await pass(60_000);
   assert.deepEqual([sockets.length, sockets[1].closed], [2, true]);
   assert.equal((await run("estado")).status.feeder_conectado, false);
+});
+
+test("a feed refused at the start, as the connector is still starting, is no drop once open", async () => {
+  const { bridge, pass, run, sockets } = startBridge();
+  await bridge.invoke("testar_sem_live", { usuario: "" });
+  sockets[0].onclose();
+  await pass(1500);
+  sockets[1].onopen();
+  assert.equal(bridge.diagnostics.tiktok, "conectando");
+  assert.equal((await run("estado")).sessao.estado_tiktok, "conectando");
 });
 
 test("a late status from before the start does not end the new session", async () => {

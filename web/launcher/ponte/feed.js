@@ -10,16 +10,21 @@ class Feed {
   #socket = null;
   #espera = null;
   #aoReceber;
+  #aoAbrir;
   #aoCair;
 
-  constructor({ aoReceber, aoCair }) {
+  constructor({ aoReceber, aoAbrir, aoCair }) {
     this.#aoReceber = aoReceber;
+    this.#aoAbrir = aoAbrir;
     this.#aoCair = aoCair;
   }
 
   ligar() {
     this.#socket = new WebSocket(`ws://127.0.0.1:${PORTA_DO_FEED}`);
-    this.#socket.onopen = () => (this.connected = true);
+    this.#socket.onopen = () => {
+      this.connected = true;
+      this.#aoAbrir();
+    };
     this.#socket.onmessage = ({ data }) => this.#receber(data);
     this.#socket.onclose = () => {
       this.connected = false;

@@ -10,6 +10,10 @@ class Sessao {
   tiktokState = "conectando";
   feed = new Feed({
     aoReceber: (pacote) => this.#receber(pacote),
+    // Back on the feed, the live is where it was at the start: waiting for its first packet.
+    aoAbrir: () => {
+      if (this.tiktokState === "religando") this.tiktokState = "conectando";
+    },
     aoCair: () => (this.tiktokState = "religando"),
   });
   #record;
