@@ -66,8 +66,8 @@ class QtDesktop final : public Desktop {
   void open_window(const WindowSpec& spec) override {
     on_main_thread([this, spec] {
       const auto found = windows_.find(spec.label);
-      if (found == windows_.end()) return create_window(spec);
-      found->second.successor = Successor{.spec = spec};
+      if (found == windows_.end()) return create_window({.spec = spec});
+      found->second.successor = Opening{.spec = spec};
       found->second.window->close();
     });
   }
@@ -80,7 +80,13 @@ class QtDesktop final : public Desktop {
   }
 
   void focus_window(const std::string& label) override {
-    with_window(label, [](Slot& slot) { slot.window->bring_to_front(); });
+    with_window(label, [](Slot& slot) {
+      if (slot.successor) {
+        slot.successor->focus = true;
+      } else {
+        slot.window->bring_to_front();
+      }
+    });
   }
 
   void run_script(const std::string& label, const std::string& script) override {
@@ -119,16 +125,18 @@ class QtDesktop final : public Desktop {
   }
 
  private:
-  /// The window that takes a label over when the present one has closed.
-  struct Successor {
+  /// A window to open, at once or when the window that holds its label has closed. What is asked
+  /// of the label meanwhile is kept for the new window, since the present one is on its way out.
+  struct Opening {
     WindowSpec spec;
     QStringList scripts;
+    bool focus = false;
   };
 
   struct Slot {
     std::unique_ptr<PageWindow> window;
     IpcBridge* bridge = nullptr;  // Owned by the window's page.
-    std::optional<Successor> successor;
+    std::optional<Opening> successor;
   };
 
   /// At once when called on the main thread, otherwise queued.
@@ -142,7 +150,8 @@ class QtDesktop final : public Desktop {
     });
   }
 
-  void create_window(const WindowSpec& spec, const QStringList& scripts = {}) {
+  void create_window(const Opening& opening) {
+    const auto& spec = opening.spec;
     Slot slot{.window = std::make_unique<PageWindow>(
                   *profile_, spec, [this, label = spec.label] { on_closed(label); })};
     PageWindow& window = *slot.window;
@@ -151,12 +160,13 @@ class QtDesktop final : public Desktop {
           *window.page(), spec.label, [this](const Call& call) { listener_->on_call(call); },
           speech_);
     }
-    for (const auto& script : scripts) window.run_when_loaded(script);
+    for (const auto& script : opening.scripts) window.run_when_loaded(script);
     {
       const std::scoped_lock lock(mutex_);
       windows_[spec.label] = std::move(slot);
     }
     window.open();
+    if (opening.focus) window.bring_to_front();
   }
 
   void on_closed(const std::string& label) {
@@ -164,7 +174,7 @@ class QtDesktop final : public Desktop {
     slot.window.reset();
     slot.bridge = nullptr;
     if (const auto successor = std::exchange(slot.successor, std::nullopt)) {
-      create_window(successor->spec, successor->scripts);
+      create_window(*successor);
     } else {
       forget(label);
     }

@@ -1,7 +1,9 @@
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
+import { promisify } from "node:util";
 import { ACCOUNT } from "../../stand-ins/maker/server.js";
 import { MAIN_TITLE, startLauncher } from "../../support/launcher.js";
 import { until } from "../../support/wait.js";
@@ -22,6 +24,13 @@ function healthReportsEvents() {
     window.health = new BroadcastChannel("vexlo.game-health");
     window.health.onmessage = ({ data }) => data.recebidos > 0 && resolve(data.modo);
   });
+}
+
+/** Whether the window is on the screen; one that is minimised or has gone is not. */
+async function shown(display, id) {
+  const env = { ...process.env, DISPLAY: display.name };
+  const ask = promisify(execFile)("xwininfo", ["-id", id], { env });
+  return ask.then(({ stdout }) => stdout.includes("Map State: IsViewable")).catch(() => false);
 }
 
 function filesHolding(folder, text) {
@@ -113,12 +122,21 @@ test("the shell keeps each window in its role", async (t) => {
   });
 
   await t.test("reopening a game replaces its window, even one that hangs", async () => {
+    const { id: closing } = await display.windowTitled(GAME_TITLE);
+    assert.equal(await shown(display, closing), false, "the game is still minimised from above");
     await game.evaluate(() => setTimeout(Function("for (;;);")));
     await launcher.invoke("game_open", GAME);
     await openAtSettings(launcher, true);
-    await until(() => game.isClosed(), "the old window to close");
+    // What the configuring asks of the window, the focus included, is for the one that replaces it.
+    let restored = false;
+    await until(async () => {
+      restored ||= await shown(display, closing);
+      return game.isClosed();
+    }, "the old window to close");
+    assert.equal(restored, false, "the closing window was brought back");
     const reopened = await launcher.gamePage(GAME.id);
     await reopened.waitForSelector(".painel:not([hidden])");
+    await reopened.waitForFunction(() => document.hasFocus());
     assert.deepEqual((await launcher.invoke("connector_status")).games, [GAME.id]);
   });
 
