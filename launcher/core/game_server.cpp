@@ -38,11 +38,14 @@ asio::awaitable<void> sleep_for(std::chrono::milliseconds time) {
 /// The text up to the first line feed or the end of the stream; nothing when it is too long.
 asio::awaitable<std::optional<std::string>> read_request_line(tcp::socket& socket) {
   std::string text;
+  // One byte over the limit, so that a line of the limit's length can still be followed by the
+  // end of the stream, and a longer one is known to be too long without reading any further.
   const auto [error, size] = co_await asio::async_read_until(
-      socket, asio::dynamic_buffer(text, kMaxRequestLine), '\n', kNoThrow);
-  if (error == asio::error::eof) co_return text;
-  if (error) co_return std::nullopt;
-  co_return text.substr(0, size);
+      socket, asio::dynamic_buffer(text, kMaxRequestLine + 1), '\n', kNoThrow);
+  if (error && error != asio::error::eof) co_return std::nullopt;
+  if (!error) text.resize(size);
+  if (text.size() > kMaxRequestLine) co_return std::nullopt;
+  co_return text;
 }
 
 asio::awaitable<void> discard_input(tcp::socket& socket) {

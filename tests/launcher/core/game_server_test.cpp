@@ -51,9 +51,10 @@ TEST_F(GameServer, AnswersEachRequestLine) {
   write_tree(updates.content_dir, {{"secret.txt", "secret"}});
   mkfifo((games / "pipe").c_str(), S_IRWXU);
   const auto page_head = head("text/html; charset=utf-8", 4);
-  const auto line_of = [](std::size_t size) {
-    return std::string("GET /jogos_web/a/index.html?").append(size, 'q').substr(0, size - 1) + "\n";
+  const auto unended_line_of = [](std::size_t size) {
+    return std::string("GET /jogos_web/a/index.html?").append(size, 'q').substr(0, size);
   };
+  const auto line_of = [&](std::size_t size) { return unended_line_of(size - 1) + "\n"; };
   const std::pair<std::string, std::string> cases[] = {
       {"GET /jogos_web/a/index.html?demo=1&ws=2 HTTP/1.1\r\nHost: x\r\n\r\n", page_head + "page"},
       {"HEAD /jogos_web/a/index.html HTTP/1.1\r\n", page_head},
@@ -61,6 +62,8 @@ TEST_F(GameServer, AnswersEachRequestLine) {
       {"GET /jogos_web/a/x.PNG\n", head("application/octet-stream", 5) + "image"},
       {line_of(4096), page_head + "page"},
       {line_of(4097), ""},
+      {unended_line_of(4096), page_head + "page"},
+      {unended_line_of(4097), ""},
       {"GET /jogos_web/a/index.html?\xFF\n", ""},
       {"get /jogos_web/a/index.html\n", kNotAllowed},
       {"POST /jogos_web/a/index.html\n", kNotAllowed},
