@@ -103,10 +103,11 @@ class HudDosPenaltis extends HudDeGols {
       this.historicos[lado].escrever(historico[this[lado]], this[lado] === time);
   }
 
-  /** Every frame: each bar filled to its club's pressure, `valores` by club id. */
+  /** Every frame: each bar filled to its club's pressure, `valores` by club id. Rounded down, so a
+   * bar only lights up as full when the rules' bar is. */
   pressao(valores) {
     for (const lado of LADOS) {
-      const por100 = Math.round((valores?.[this[lado]] ?? 0) * 100);
+      const por100 = Math.floor((valores?.[this[lado]] ?? 0) * 100);
       if (por100 === this.barras[lado]) continue;
       this.barras[lado] = por100;
       this.barraDePressao(lado, por100 / 100);
