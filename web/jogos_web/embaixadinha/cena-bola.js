@@ -70,8 +70,8 @@ class BolaDaCena {
     // A paused frame has no speed to measure.
     if (dt > 0) this.vel.subVectors(this.pos, this.anterior).divideScalar(dt);
     this.anterior.copy(this.pos);
-    if (this.queda) this.giro += dt * 4 * this.vel.length();
-    else if (voo) this.giro += dt * (6 + 2 * this.vel.length());
+    // Only a ball in flight turns; a falling or resting one keeps the turn it had.
+    if (voo && !this.queda) this.giro += dt * (6 + 2 * this.vel.length());
     this.malha.rotation.set(this.giro, 0.4 * this.giro, 0);
     this.sombra.position.set(this.pos.x, 0.015, this.pos.z);
     this.sombra.material.opacity = 0.55 / (1 + this.pos.y * 0.6);
