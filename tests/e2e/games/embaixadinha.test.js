@@ -91,6 +91,16 @@ test("a match is played from the feed to the result board", async (t) => {
     );
   });
 
+  await t.test("the rival's wind shows on the side it blows on, the word in bold", async () => {
+    // The gift waits for the new match to be under way.
+    await send(giftPacket("caio", "Cap", 100));
+    await play(4);
+    assert.deepEqual(await texts(".contador .efeito"), ["🌪️ Ventania!", "🌪️ Vento no rival @caio"]);
+    assert.deepEqual(await texts(".contador.a .efeito b"), ["Ventania!"]);
+    await play(6.5);
+    assert.deepEqual(await texts(".contador .efeito"), []);
+  });
+
   await t.test("the test keys act on the match, and R starts the live over", async () => {
     await play(4);
     for (const key of "tbch2") await page.keyboard.press(key);

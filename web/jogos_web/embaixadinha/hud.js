@@ -9,6 +9,8 @@ const NOME_EFEITO = {
   show: "Show do craque",
 };
 const SIMBOLO_EFEITO = { brilho: "✨", lento: "🐢", vento: "🌪️", fogo: "🔥", show: "⭐" };
+/** The chip of a side that the rival's wind blows on, while it runs no effect of its own. */
+const VENTANIA = `${SIMBOLO_EFEITO.vento} Ventania!`;
 
 const LADOS = ["a", "b"];
 const POP_MS = { toque: 1100, truque: 1900 };
@@ -97,12 +99,17 @@ class HudDaEmbaixadinha extends HudDosClubes {
     parte(".reforco").toggleAttribute("hidden", dados.reforcoAte <= t);
 
     const estado = this.lados[lado];
-    let efeito = dados.ventoAte > t ? "🌪️ Ventania!" : "";
+    let efeito = dados.ventoAte > t ? VENTANIA : "";
     if (dados.ativo) efeito = this.descreverEfeito(dados.ativo.efeito, dados.forma);
     const remetente = dados.ativo && estado.remetente ? ` ${arroba(estado.remetente, 11)}` : "";
     if (estado.chip === efeito + remetente) return;
     estado.chip = efeito + remetente;
-    parte(".efeito").replaceChildren(el("b", "", efeito), remetente);
+    // The wind's line is one row of its own: the symbol, then the word in bold.
+    const linha =
+      efeito === VENTANIA
+        ? el("span", "", `${SIMBOLO_EFEITO.vento} `, el("b", "", "Ventania!"))
+        : el("b", "", efeito);
+    parte(".efeito").replaceChildren(linha, remetente);
     parte(".efeito").hidden = !efeito;
   }
 
