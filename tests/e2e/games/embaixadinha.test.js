@@ -1,6 +1,7 @@
-/* global Cena, Config, Jogo, Painel, Som */
+/* global Cena, Config, Jogo, Painel, Poses, Som, THREE, novoSalto */
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { openGame } from "../../support/browser.js";
 import { giftPacket, packet } from "../../support/feed.js";
 import { openClubGame, previewScenes } from "./club-page.js";
 
@@ -141,6 +142,46 @@ test("a match is played from the feed to the result board", async (t) => {
   );
 
   await game.soundsLoaded(16 + 59);
+  assert.deepEqual(problems, []);
+});
+
+test("a dropped player holds his head, and the ball flies clear of the face", async (t) => {
+  const { page, problems } = await openGame(t, "embaixadinha/teste-cena.html?momento=caiu&leve=1", {
+    width: 135,
+    height: 240,
+  });
+  await page.waitForSelector("[data-pronto], .erros");
+  const { hands, closest } = await page.evaluate(() => {
+    const centre = (joint) => joint.getWorldPosition(new THREE.Vector3());
+    const dropped = Cena.lados.find((lado) => lado.bola.queda);
+    const { cabeca, bracoE, bracoD } = dropped.jogadores[0].figura.userData;
+    const hands = [bracoE, bracoD].map(({ mao }) => centre(mao).distanceTo(centre(cabeca)));
+
+    // Every flight between the head and a leg, posed as the scene poses the player.
+    const lado = Cena.lados.find((other) => other !== dropped);
+    const juntas = lado.jogadores[0].figura.userData;
+    const legs = ["peE", "peD", "coxaE", "coxaD"];
+    const flights = legs.flatMap((leg) => [
+      ["cabeca", leg],
+      [leg, "cabeca"],
+    ]);
+    let closest = Infinity;
+    for (const [de, para] of flights) {
+      for (const altura of [0.35, 1.2, 2.9]) {
+        const salto = novoSalto(de, para, altura, undefined, { j0: 0, j1: 0 });
+        for (let f = 0; f <= 1; f += 0.02) {
+          lado.bola.seguirParabola(salto, f);
+          juntas.repousar();
+          Poses.tocando(juntas, 0, { salto, f, folego: 1, altura: lado.bola.pos.y }, 0);
+          closest = Math.min(closest, lado.bola.pos.distanceTo(centre(juntas.cabeca)));
+        }
+      }
+    }
+    return { hands, closest };
+  });
+  // The head is a sphere of 0.31 m, a hand one of 0.092 m.
+  for (const hand of hands) assert.ok(hand < 0.5, `a hand ${hand} m from the head's centre`);
+  assert.ok(closest > 0.31, `the ball's centre ${closest} m from the head's`);
   assert.deepEqual(problems, []);
 });
 

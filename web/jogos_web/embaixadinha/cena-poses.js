@@ -30,6 +30,8 @@ const Poses = (() => {
   /** `f` runs from 0 to 1 as the hands go to the head. */
   function lamentando(juntas, f) {
     juntas.entristecer();
+    // Straight arms reach the head only by swinging up in front and closing in a little; raised
+    // out to the sides they would never touch it, and would look like the winners' cheer.
     abrirBracos(juntas, THREE.MathUtils.lerp(0.18, -0.1, f));
     juntas.bracoE.rotation.x = juntas.bracoD.rotation.x = -2.5 * f;
     juntas.cabeca.rotation.x = 0.35 * f;
