@@ -110,3 +110,32 @@ test("at rest the drawn heights are the rules', through any rush, reset and end 
     assert.deepEqual(plain(Torres.alturas()), plain(battle.alturas()), `round ${round}`);
   }
 });
+
+test("the ruler marks metres where they stand on the taller tower, clear of the distance line", () => {
+  const { Regua, CENAS } = loadBattle(["torres/medidas", "torres/regua"]);
+  const tall = {
+    px: 320,
+    altura: 20,
+    pecas: [
+      { m: 10, h: 300, y: 150 },
+      { m: 10, h: 20, y: 310 },
+    ],
+  };
+  const scene = {
+    torres: [{ px: 0, altura: 0, pecas: [] }, tall],
+    escala: { esc: 30 },
+    L: CENAS.vertical,
+  };
+  const marks = (falta) => plain(Regua.marcas(scene, falta).map(({ metros, y }) => [metros, y]));
+  assert.deepEqual(marks(null), [
+    [5, 1500],
+    [10, 1350],
+    [25, 1180],
+    [30, 1030],
+  ]);
+  assert.deepEqual(marks({ y: 1190 }), [
+    [5, 1500],
+    [10, 1350],
+    [30, 1030],
+  ]);
+});
