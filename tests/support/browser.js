@@ -46,7 +46,11 @@ export async function serveFolder(t, folder, prefix = "/") {
       response.writeHead(404).end();
     }
   });
-  t.after(() => server.close().closeAllConnections());
+  // Node 18's close() returns nothing, so the two calls cannot be chained.
+  t.after(() => {
+    server.close();
+    server.closeAllConnections();
+  });
   return `http://127.0.0.1:${await listen(server)}${prefix}`;
 }
 

@@ -55,7 +55,9 @@ export async function startMaker(t, { folder } = {}) {
   });
   await listen(server, PORT);
   t.after(() => {
-    server.close().closeAllConnections();
+    // Node 18's close() returns nothing, so the two calls cannot be chained.
+    server.close();
+    server.closeAllConnections();
     return once(server, "close");
   });
   return maker;
