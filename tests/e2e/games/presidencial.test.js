@@ -15,8 +15,11 @@ test("the simulator's audience runs a race to the podium and into the next", asy
   await playUntil(onThePodium);
   assert.equal(await text(".podio h2"), `${winner} venceu!`);
   await page.keyboard.press("f");
-  await playUntil(running);
+  // Gifts held during the podium can carry a short race home at the start, so the next race
+  // is caught at its countdown.
+  await playUntil(() => window.Jogo.fase === "largada");
   assert.equal(await text(".horizontal .etapa"), "Corrida 2");
+  await playUntil(() => window.Jogo.fase !== "largada");
   assert.deepEqual(problems, []);
 });
 
