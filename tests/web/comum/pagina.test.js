@@ -49,6 +49,28 @@ test("a setting comes from the URL, else from what was saved, else from the pres
   }
 });
 
+test("where a game asks for it, a saved list replaces the preset's whole", () => {
+  const faixas = [
+    { de: 1, efeito: "a" },
+    { de: 10, efeito: "b" },
+    { de: 100, efeito: "c" },
+  ];
+  const presets = { um: { faixas, rodada: { segundos: 180, vitoria: 10 } } };
+  const saved = { faixas: [{ de: 5 }, { de: 50 }], rodada: { segundos: 60 } };
+  for (const [listasInteiras, expected] of [
+    [true, [{ de: 5 }, { de: 50 }]],
+    [false, [{ de: 5, efeito: "a" }, { de: 50, efeito: "b" }, faixas[2]]],
+  ]) {
+    const Config = load({
+      location: { search: "" },
+      localStorage: { getItem: () => JSON.stringify(saved) },
+    }).criarConfig({ prefixo: "jogo.", presets, presetPadrao: "um", listasInteiras });
+    const { config } = Config.carregar();
+    assert.deepEqual(plain(config.faixas), expected);
+    assert.deepEqual(plain(config.rodada), { segundos: 60, vitoria: 10 });
+  }
+});
+
 test("the stage grows on tall windows, up to a limit, and always fits", () => {
   const { Palco } = load();
   for (const [window, height, scale] of [

@@ -4,6 +4,8 @@
 const Config = criarConfig({
   prefixo: "vexlo.beta.presidencial.",
   presets: PRESIDENCIAL_PRESETS,
+  // Saved lists replace the preset's whole.
+  listasInteiras: true,
   presetPadrao: PRESIDENCIAL_PRESET_PADRAO,
   ajustar(config, url) {
     config.modoSeguro = true;

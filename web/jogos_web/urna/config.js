@@ -4,6 +4,8 @@
 const Config = criarConfig({
   prefixo: "vexlo.beta.urna.",
   presets: URNA_PRESETS,
+  // Saved lists replace the preset's whole.
+  listasInteiras: true,
   presetPadrao: URNA_PRESET_PADRAO,
   ajustar(config, url) {
     config.modoSeguro = true;

@@ -1,4 +1,4 @@
-/* exported Armazem, clonar, mesclar, criarConfig */
+/* exported Armazem, clonar, mesclar, sobrepor, criarConfig */
 
 /** Records in the page's local storage, which may be missing, full or spoilt. */
 const Armazem = {
@@ -56,6 +56,16 @@ function mesclar(base, extra) {
   return extra === undefined ? base : extra;
 }
 
+/** Records merge by key; a saved list, of records too, replaces the preset's whole. */
+function sobrepor(base, extra) {
+  if (!ehRegistro(base) || !ehRegistro(extra)) return extra === undefined ? base : extra;
+  const sobrepostos = Object.entries(extra).map(([chave, valor]) => [
+    chave,
+    Object.hasOwn(base, chave) ? sobrepor(base[chave], valor) : valor,
+  ]);
+  return { ...base, ...Object.fromEntries(sobrepostos) };
+}
+
 /** The page's URL parameters. Each reader gives null for one that is absent or unusable. */
 function parametrosDaPagina() {
   const parametros = new URLSearchParams(location.search);
@@ -71,9 +81,13 @@ function parametrosDaPagina() {
 
 /**
  * A game's `Config`: its defaults (`base`), then a preset, then what its panel saved, then the URL.
- * `limparSalvo` may mend a saved record; `ajustar(config, url)` has the last word.
+ * `limparSalvo` may mend a saved record; `ajustar(config, url)` has the last word. With
+ * `listasInteiras` a saved list replaces the preset's whole, else lists of records merge by position.
  */
-function criarConfig({ prefixo, presets, presetPadrao, base = {}, limparSalvo, ajustar }) {
+function criarConfig(descricao) {
+  const { prefixo, presets, presetPadrao, base = {}, limparSalvo, ajustar } = descricao;
+  const sobreOSalvo = descricao.listasInteiras ? sobrepor : mesclar;
+
   const PORTA_PADRAO = 8765;
 
   function lerOpcoes(url) {
@@ -94,7 +108,7 @@ function criarConfig({ prefixo, presets, presetPadrao, base = {}, limparSalvo, a
   function carregar() {
     const url = parametrosDaPagina();
     const chave = Object.hasOwn(presets, url.texto("preset")) ? url.texto("preset") : presetPadrao;
-    const config = mesclar(clonar(mesclar(base, presets[chave])), lerSalvo(chave));
+    const config = sobreOSalvo(clonar(mesclar(base, presets[chave])), lerSalvo(chave));
     config.som = url.ligado("som") ?? config.som;
     if ("narrador" in config) config.narrador = url.ligado("narrador") ?? config.narrador;
     ajustar?.(config, url);
