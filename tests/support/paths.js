@@ -8,7 +8,7 @@ export const ROOT = fileURLToPath(new URL("../..", import.meta.url));
 /** The built product under test. VEXLO_DIST points the tests at another build. */
 export const DIST = path.resolve(ROOT, process.env.VEXLO_DIST ?? "build/release/dist");
 export const CONECTOR = path.join(DIST, "resources/conector/conector");
-export const RESUMO_LIVE = path.join(DIST, "resumo_live");
+export const RESUMO_LIVE = path.join(DIST, "resources/conector/resumo_live");
 export const LAUNCHER = path.join(DIST, "vexlo_launcher");
 export const GAMES = path.join(DIST, "resources/games");
 

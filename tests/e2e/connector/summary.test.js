@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, utimesSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, utimesSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
-import { RESUMO_LIVE, tempFolder } from "../../support/paths.js";
+import { CONECTOR, DIST, RESUMO_LIVE, tempFolder } from "../../support/paths.js";
 
 const dataFolder = tempFolder();
 
@@ -42,6 +42,22 @@ test("reports on the named recordings, then on a folder's by age", () => {
     const { status, stdout } = summarize(...args);
     assert.deepEqual({ status, stdout }, { status: 0, stdout: reports.join("\n") }, args.join(" "));
   }
+});
+
+test("as shipped, it reads the connector's data folder unless told otherwise", () => {
+  // The layout of the build, copied: the connector records in "dados" beside its own folder.
+  const shipped = tempFolder();
+  const program = path.join(shipped, path.relative(DIST, RESUMO_LIVE));
+  mkdirSync(path.dirname(program), { recursive: true });
+  copyFileSync(RESUMO_LIVE, program);
+  const connector = path.join(shipped, path.relative(DIST, CONECTOR));
+  const recording = path.join(connector, "../../dados/lives/canal.jsonl");
+  mkdirSync(path.dirname(recording), { recursive: true });
+  writeFileSync(recording, "");
+  const env = { ...process.env };
+  delete env.QUORRINPLAY_DADOS;
+  const { status, stdout } = spawnSync(program, ["--ultimo", "lives"], { env, encoding: "utf8" });
+  assert.deepEqual({ status, stdout }, { status: 0, stdout: "canal.jsonl: vazio\n" });
 });
 
 test("reports on a recording with Windows line ends and a lone surrogate", () => {
