@@ -10,6 +10,7 @@
 #include <iostream>
 #include <list>
 #include <mutex>
+#include <optional>
 
 #include "net/json_reader.hpp"
 
@@ -107,16 +108,22 @@ void FetchVideoDataRoute::start(const std::filesystem::path& output_fp, const Js
 
   _output_fp = output_fp.string();
   _ffmpeg = new_runner(stream_url(room_info, options), *_output_fp, options);
+  std::optional<FFmpegError> failure;
   try {
     // Started here rather than on the thread, so that a `stop` right after finds the process.
     _ffmpeg->start();
   } catch (const FFmpegError& error) {
-    return report(error);
+    failure = error;
   }
   _logger.info(fmt::format(
       R"(Started the download to path "{}" for duration "{}" seconds on user @{} with video quality "{}".)",
       *_output_fp, options.record_for > 0 ? std::to_string(options.record_for) : "infinite",
       unique_id, name_of(options.quality)));
+  // A program that cannot start ends the recording as one that fails at once would.
+  if (failure) {
+    _ffmpeg.reset();
+    return report(*failure);
+  }
   run_in_foreground(
       [ffmpeg = _ffmpeg, unique_id, &logger = _logger] { await_end(*ffmpeg, unique_id, logger); });
 }

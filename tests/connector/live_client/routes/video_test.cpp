@@ -112,8 +112,13 @@ TEST_F(Video, StartsNothingWithoutANetworkStream) {
 TEST_F(Video, ReportsAMissingProgramAndStaysUsable) {
   const Json room = room_with_streams({{"flv", "http://a"}});
   video(file, room, {.executable = "no-such-ffmpeg"});
-  EXPECT_TRUE(log.has("Executable 'no-such-ffmpeg' not found\n"));
+  const std::string text = log.text();
+  const auto started = text.find(R"(seconds on user @streamer with video quality "LD".)");
+  const auto missing = text.find("Executable 'no-such-ffmpeg' not found\n");
+  ASSERT_NE(missing, std::string::npos);
+  EXPECT_LT(started, missing);
   EXPECT_FALSE(video.is_recording());
+  EXPECT_EQ(video.ffmpeg(), nullptr);
 
   video(file, room, {.executable = "true"});
   await_log(kStopped);
