@@ -91,6 +91,10 @@ Json write_value(const T& value) {
   }
 }
 
+inline bool is_empty_text(const Json& value) {
+  return value.is_string() && value.get_ref<const std::string&>().empty();
+}
+
 template <class T>
 T read_value(const Json& value) {
   if constexpr (std::same_as<T, Json>) {
@@ -98,13 +102,15 @@ T read_value(const Json& value) {
   } else if constexpr (TextEnum<T>) {
     return from_text<T>(value.is_string() ? value.get<std::string>() : value.type_name());
   } else if constexpr (List<T>) {
+    // An empty text or object holds no items, as an empty list does.
+    if (is_empty_text(value) || (value.is_object() && value.empty())) return {};
     if (!value.is_array()) throw RecordError("A JSON list was expected.");
     T list;
     for (const Json& item : value) list.push_back(read_value<typename T::value_type>(item));
     return list;
   } else {
-    // An empty text stands for a record with nothing in it; any other text is refused.
-    if (value.is_string() && value.get_ref<const std::string&>().empty()) {
+    // An empty text or list stands for a record with nothing in it; any other is refused.
+    if (is_empty_text(value) || (value.is_array() && value.empty())) {
       return T::from_dict(Json::object());
     }
     return T::from_dict(value);

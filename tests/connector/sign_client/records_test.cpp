@@ -72,8 +72,11 @@ TEST(Record, RefusesMissingKeysUnknownMembersAndWrongTypes) {
        {R"({"tokens":null})", R"({"tokens":"a"})", R"({"cookies":3})", R"({"cookies":["a"]})"}) {
     EXPECT_THROW(rewritten<ProxySignResult>(json), RecordError) << json;
   }
-  EXPECT_EQ(rewritten<ProxySignResult>(R"({"tokens":"","cookies":["",{}]})"),
-            R"({"tokens":{},"cookies":[{},{}]})");
+  EXPECT_EQ(rewritten<ProxySignResult>(R"({"tokens":"","cookies":["",{},[]]})"),
+            R"({"tokens":{},"cookies":[{},{},{}]})");
+  EXPECT_EQ(rewritten<ProxySignResult>(R"({"requestHeaders":[],"cookies":""})"),
+            R"({"requestHeaders":{},"cookies":[]})");
+  EXPECT_EQ(rewritten<ProxySignResult>(R"({"cookies":{}})"), R"({"cookies":[]})");
 }
 
 }  // namespace
