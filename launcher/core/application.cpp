@@ -1,5 +1,7 @@
 #include "core/application.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "core/game_content.hpp"
 #include "shell/labels.hpp"
 
@@ -34,6 +36,11 @@ void Application::on_call(const shell::Call& call) {
 }
 
 void Application::on_window_destroyed(const std::string& label) {
+  if (const auto id = shell::game_id(label)) {
+    // The home screen offers to reopen a game that the streamer closed during a live.
+    shell_.emit_event("jogo-web-fechado", online::Json(*id).dump());
+    return;
+  }
   if (label != shell::kMainLabel) return;
   records_.runtime.stop_connector();
   shell::close_game_windows(shell_);

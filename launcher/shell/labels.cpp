@@ -1,6 +1,7 @@
 #include "shell/labels.hpp"
 
 #include <string_view>
+#include <utility>
 
 namespace vexlo::shell {
 namespace {
@@ -13,10 +14,15 @@ std::string game_label(const std::string& id) {
   return std::string(kGamePrefix) + id;
 }
 
+std::optional<std::string> game_id(const std::string& label) {
+  if (!label.starts_with(kGamePrefix)) return std::nullopt;
+  return label.substr(kGamePrefix.size());
+}
+
 std::vector<std::string> game_window_ids(const Shell& shell) {
   std::vector<std::string> ids;
   for (const auto& label : shell.window_labels()) {
-    if (label.starts_with(kGamePrefix)) ids.push_back(label.substr(kGamePrefix.size()));
+    if (auto id = game_id(label)) ids.push_back(std::move(*id));
   }
   return ids;
 }

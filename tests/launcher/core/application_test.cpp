@@ -55,6 +55,7 @@ TEST_F(Windows, TheMainWindowTakesTheGamesAndTheConnectorWithIt) {
   launcher->on_window_destroyed("game-urna");
   EXPECT_EQ(status()["running"], true);
   EXPECT_EQ(status()["games"], Json({"batalha", "urna"}));
+  EXPECT_THAT(shell.take_actions(), ElementsAre(R"(jogo-web-fechado "urna")"));
 
   launcher->on_window_destroyed("main");
   EXPECT_EQ(status()["running"], false);
