@@ -7,6 +7,7 @@ import { until } from "../../support/wait.js";
 import { MARKUP, controlsOf, signIn, startSignedIn } from "./pages.js";
 
 const SHORTEST_LIVE_MS = 10_000;
+const GAME_TITLE = "Vexlo - Batalha de Torres";
 
 test("a test session plays the tower battle, counts its audience and stops", async (t) => {
   const { launcher, page, ui } = await startSignedIn(t);
@@ -29,6 +30,18 @@ test("a test session plays the tower battle, counts its audience and stops", asy
     launcher.problems.filter((problem) => !refused.test(problem)),
     [],
   );
+});
+
+test("closing the game's window ends a test session", async (t) => {
+  const { launcher, ui } = await startSignedIn(t);
+  await ui.press("Testar sem live");
+  await launcher.gamePage("batalha");
+  await ui.sees("#selo", "TESTE");
+  await launcher.display.close(GAME_TITLE);
+  await ui.sees("#botao-principal", "Iniciar live");
+  await ui.hidden("#selo");
+  await ui.hidden("#aviso-jogo");
+  assert.equal((await launcher.invoke("connector_status")).running, false);
 });
 
 test("a game that is not shipped is refused, and a dead connector is noticed", async (t) => {
@@ -72,6 +85,15 @@ test("a live cut short by closing the window is in the history at the next start
   await ui.sees("#sinal-tiktok", "conectado");
   await ui.sees("#ultimo-presente", `${MARKUP} mandou Rose x2 +1.200`);
   await ui.sees("#resumo-moedas", "1.200");
+
+  const game = await launcher.gamePage("batalha");
+  await launcher.display.close(GAME_TITLE);
+  await ui.sees("#aviso-jogo", "A janela do jogo foi fechada. A live continua.");
+  assert.equal(game.isClosed(), true);
+  await ui.press("Abrir de novo");
+  await ui.hidden("#aviso-jogo");
+  await launcher.gamePage("batalha");
+  assert.equal((await launcher.invoke("connector_status")).running, true);
   await until(() => Date.now() > longEnoughAt);
   await launcher.close();
 
