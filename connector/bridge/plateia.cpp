@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -28,6 +29,29 @@ struct PresenteFalso {
 };
 constexpr std::array<PresenteFalso, 4> PRESENTES_FALSOS{
     {{"Rose", 1}, {"Rosa", 10}, {"Hand Heart", 100}, {"Galaxy", 1000}}};
+
+/// A game nick is shaped as a Roblox user name: 3 to 20 letters and digits.
+constexpr std::size_t kNickMinimo = 3;
+constexpr std::size_t kNickMaximo = 20;
+constexpr int kMaiorNumeroDoNick = 9999;
+
+/// Every prefix, suffix and number that the lists can join gives a nick of a valid length, so no
+/// nick has to be cut or padded.
+constexpr bool nicks_cabem() {
+  const auto comprimento = [](const char* texto) { return std::string_view(texto).size(); };
+  std::size_t menor = kNickMaximo;
+  std::size_t maior = 0;
+  for (const char* prefixo : PREFIXOS_NICK) {
+    for (const char* sufixo : SUFIXOS_NICK) {
+      menor = std::min(menor, comprimento(prefixo) + comprimento(sufixo));
+      maior = std::max(maior, comprimento(prefixo) + comprimento(sufixo));
+    }
+  }
+  std::size_t digitos = 1;
+  for (int resto = kMaiorNumeroDoNick; resto >= 10; resto /= 10) ++digitos;
+  return menor >= kNickMinimo && maior + digitos <= kNickMaximo;
+}
+static_assert(nicks_cabem());
 
 constexpr std::array kPesos{1, 1, 1, 1, 2, 2, 4};
 constexpr std::array kQuantidades{1, 1, 1, 5};
@@ -66,10 +90,9 @@ std::vector<Plateia::Espectador> Plateia::_gerar_pool_espectadores(int quantos) 
   std::vector<Espectador> pool;
   pool.reserve(quantos);
   for (int i = 1; i <= quantos; ++i) {
-    // The lists keep every game nick within the 3 to 20 characters that such a name may have.
     const std::string prefixo = sortear(PREFIXOS_NICK);
     std::string nick_roblox = prefixo + sortear(SUFIXOS_NICK);
-    if (fracao() < 0.5) nick_roblox += std::to_string(inteiro(1, 9999));
+    if (fracao() < 0.5) nick_roblox += std::to_string(inteiro(1, kMaiorNumeroDoNick));
     pool.push_back({
         .tiktok_id = "mock" + std::to_string(i),
         .tiktok_nick = minusculas(prefixo) + std::to_string(inteiro(1, 999)),
