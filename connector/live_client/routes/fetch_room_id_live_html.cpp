@@ -4,24 +4,16 @@
 
 #include "live_client/routes/page_data.hpp"
 #include "live_client/web/defaults.hpp"
-#include "net/json_reader.hpp"
 #include "net/url.hpp"
 
 namespace vexlo::live {
 namespace {
 
 Json page_state(std::string_view html) {
-  const auto state = first_capture(html, FetchRoomIdLiveHTMLRoute::SIGI_PATTERN);
-  if (!state) {
-    throw FailedParseRoomIdError(
-        "Failed to extract the SIGI_STATE HTML tag, you might be blocked by TikTok.");
-  }
-  try {
-    return net::read_json(*state);
-  } catch (const net::JsonDecodeError&) {
-    std::throw_with_nested(FailedParseRoomIdError(
-        "Failed to parse SIGI_STATE into JSON. Are you captcha-blocked by TikTok?"));
-  }
+  return embedded_json<FailedParseRoomIdError>(
+      html, FetchRoomIdLiveHTMLRoute::SIGI_PATTERN,
+      "Failed to extract the SIGI_STATE HTML tag, you might be blocked by TikTok.",
+      "Failed to parse SIGI_STATE into JSON. Are you captcha-blocked by TikTok?");
 }
 
 }  // namespace

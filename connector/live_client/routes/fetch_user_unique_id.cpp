@@ -4,24 +4,15 @@
 
 #include "live_client/routes/page_data.hpp"
 #include "live_client/web/defaults.hpp"
-#include "net/json_reader.hpp"
 
 namespace vexlo::live {
 namespace {
 
 Json app_info(std::string_view html) {
-  const auto data = first_capture(html, FetchUserUniqueIdRoute::APP_INFO_PATTERN);
-  if (!data) {
-    throw FailedParseAppInfo(
-        "Failed to extract data __UNIVERSAL_DATA_FOR_REHYDRATION__, "
-        "you might be blocked by TikTok.");
-  }
-  try {
-    return net::read_json(*data);
-  } catch (const net::JsonDecodeError&) {
-    std::throw_with_nested(
-        FailedParseAppInfo("Failed to extract data, you might be blocked by TikTok."));
-  }
+  return embedded_json<FailedParseAppInfo>(
+      html, FetchUserUniqueIdRoute::APP_INFO_PATTERN,
+      "Failed to extract data __UNIVERSAL_DATA_FOR_REHYDRATION__, you might be blocked by TikTok.",
+      "Failed to extract data, you might be blocked by TikTok.");
 }
 
 Json unique_id_in(Json info) {
