@@ -7,7 +7,7 @@ import { startProgram } from "./process.js";
 import { until } from "./wait.js";
 
 /** The proxies call out from this address, by which a server can tell that one was used. */
-export const PROXY_PEER = "127.0.0.2";
+const PROXY_PEER = "127.0.0.2";
 
 function startTinyproxy(t, port, { username, password }) {
   const settings = [`Port ${port}`, "Listen 127.0.0.1", `Bind ${PROXY_PEER}`, "Timeout 600"];

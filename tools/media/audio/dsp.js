@@ -5,7 +5,7 @@ export const RATE = 32000;
 
 const samples = (seconds) => Math.round(seconds * RATE);
 export const secondsOf = (signal) => signal.length / RATE;
-export const overTime = (value) => (typeof value === "function" ? value : () => value);
+const overTime = (value) => (typeof value === "function" ? value : () => value);
 
 let state = 1;
 

@@ -53,7 +53,7 @@ export function place({ x = 0, y = 0, scale = 1, turn = 0, flip = false }, ...pa
 
 export const mirrored = (...parts) => join(parts) + place({ flip: true }, parts);
 export const faded = (opacity, ...parts) => `<g opacity="${opacity}">${join(parts)}</g>`;
-export const blurred = (px, ...parts) => `<g style="filter: blur(${px}px)">${join(parts)}</g>`;
+const blurred = (px, ...parts) => `<g style="filter: blur(${px}px)">${join(parts)}</g>`;
 export const neon = (...parts) => blurred(14, parts, parts) + join(parts);
 
 export const shadowed = (...parts) =>

@@ -1,5 +1,5 @@
 /* global normalizar, sortearPorPeso */
-/* exported CONTATO, GRAVIDADE, CAMERA_LENTA, TRUQUES, NOME_TRUQUE, SHOW, reconhecerTruque,
+/* exported CONTATO, GRAVIDADE, TRUQUES, NOME_TRUQUE, SHOW, reconhecerTruque,
    novoSalto, alturaNoSalto, duracaoDoSalto, saltoDeTruque, saltoRapido, saltoComum */
 
 // The flights of the ball from one body part to the next, and the tricks.

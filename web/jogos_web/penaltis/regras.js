@@ -1,5 +1,5 @@
 /* global ClassicoDeGols, baterPenalti, decidida, lerCanto, numeroDe */
-/* exported EFEITOS, GARANTIDO, NUMEROS_DOS_BOTS, Disputa */
+/* exported EFEITOS, GARANTIDO, Disputa */
 
 /** The effect of each gift tier. */
 const EFEITOS = ["brilho", "curva", "frango", "fogo", "placa"];

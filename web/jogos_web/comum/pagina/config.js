@@ -1,4 +1,4 @@
-/* exported Armazem, clonar, mesclar, sobrepor, criarConfig */
+/* exported Armazem, clonar, mesclar, criarConfig */
 
 /** Records in the page's local storage, which may be missing, full or spoilt. */
 const Armazem = {
