@@ -60,8 +60,7 @@ test("the ball arrives when the page shows the result", () => {
     const lance = new Lance(ev, 0);
     assert.equal(vooDe(ev), flight, name);
     assert.ok(Math.abs(tempoAteOResultado(ev) - arrival) < 1e-9, name);
-    assert.ok(Math.abs(lance.chegadaReal - arrival) < 1e-9, name);
-    assert.ok(Math.abs(lance.tau(lance.chegadaReal) - lance.chegada) < 1e-9, name);
+    assert.ok(Math.abs(lance.tau(arrival) - lance.chegada) < 1e-9, name);
   }
 });
 

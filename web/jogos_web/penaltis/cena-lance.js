@@ -134,11 +134,6 @@ class Lance {
     return CONTATO + this.voo;
   }
 
-  /** Real seconds from the kick to the arrival. */
-  get chegadaReal() {
-    return CONTATO + (this.efeito === "placa" ? this.voo / LENTO : this.voo);
-  }
-
   /** τ at `real` seconds since the kick: the flight of a "placa" runs slowed down. */
   tau(real) {
     if (this.efeito !== "placa" || real <= CONTATO) return real;
