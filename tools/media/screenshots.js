@@ -171,6 +171,11 @@ await withCleanup(async (scope) => {
     await ui.sees("#sinal-tiktok", "conectado");
     await ui.sees("#resumo-moedas", "1.090");
     await shoot("inicio-ao-vivo");
+    await launcher.display.close("Vexlo - Batalha de Torres");
+    await ui.sees("#aviso-jogo", "A janela do jogo foi fechada");
+    await shoot("inicio-janela-fechada");
+    await ui.press("Abrir de novo");
+    await ui.sees('#sinal-jogo[data-estado="ok"]');
     await until(() => Date.now() > longEnoughAt, "a live of ten seconds");
     await ui.press("Parar live");
     await ui.sees("#sinal-tiktok", "desligado");
