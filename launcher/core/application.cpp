@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/game_content.hpp"
+#include "online/support/json.hpp"
 #include "shell/labels.hpp"
 
 namespace vexlo::core {
@@ -44,6 +45,12 @@ void Application::on_window_destroyed(const std::string& label) {
   if (label != shell::kMainLabel) return;
   records_.runtime.stop_connector();
   shell::close_game_windows(shell_);
+}
+
+void Application::on_health_report(const std::string& json) {
+  // The main page reads it as a record, so nothing else is passed on.
+  const auto report = online::parse_json(json);
+  if (report && report->is_object()) shell_.emit_event("jogo-saude", report->dump());
 }
 
 }  // namespace vexlo::core

@@ -21,6 +21,7 @@ class Application final : public shell::ShellListener {
 
   void on_call(const shell::Call& call) override;
   void on_window_destroyed(const std::string& label) override;
+  void on_health_report(const std::string& json) override;
 
  private:
   shell::Shell& shell_;

@@ -38,6 +38,8 @@ class ShellListener {
   virtual ~ShellListener() = default;
   virtual void on_call(const Call& call) = 0;
   virtual void on_window_destroyed(const std::string& label) = 0;
+  /// A game page's report of what its feed has brought it, as the page wrote it.
+  virtual void on_health_report(const std::string& json) = 0;
 };
 
 /// What the launcher needs of the desktop. No operation waits for a window or for a program, and

@@ -162,9 +162,15 @@ const VexloBeta = (() => {
     return commands[name](args);
   }
 
-  new BroadcastChannel("vexlo.game-health").onmessage = ({ data }) => {
-    if (webIds.includes(data?.game)) gameReports.set(data.game, { ...data, seenAt: Date.now() });
-  };
+  function keepReport(report) {
+    if (webIds.includes(report?.game)) {
+      gameReports.set(report.game, { ...report, seenAt: Date.now() });
+    }
+  }
+
+  // Preview windows share the page's origin; the launcher carries the game windows' reports.
+  new BroadcastChannel("vexlo.game-health").onmessage = ({ data }) => keepReport(data);
+  Nativo.listen?.("jogo-saude", keepReport);
   addEventListener("pagehide", endSession);
 
   return {

@@ -12,6 +12,7 @@
 #include <QWebEngineProfile>
 
 #include "shell/command_error.hpp"
+#include "shell/qt/health_relay.hpp"
 #include "shell/qt/ipc_bridge.hpp"
 #include "shell/qt/page_window.hpp"
 #include "shell/qt/speech.hpp"
@@ -159,6 +160,9 @@ class QtDesktop final : public Desktop {
       slot.bridge = new IpcBridge(
           *window.page(), spec.label, [this](const Call& call) { listener_->on_call(call); },
           speech_);
+    } else {
+      new HealthRelay(*window.page(),
+                      [this](const std::string& json) { listener_->on_health_report(json); });
     }
     for (const auto& script : opening.scripts) window.run_when_loaded(script);
     {

@@ -21,6 +21,11 @@ test("a test session plays the tower battle, counts its audience and stops", asy
   await ui.sees("#registro", "[conector]");
   await until(() => page.$eval("#etapa-relay span", (events) => parseInt(events.textContent)));
   await ui.click("#gaveta .fechar");
+  // The game's window lies on another origin; the launcher carries its reports across.
+  await ui.press("Diagnóstico dos eventos");
+  await ui.sees("#vx-eventos-dialogo li", "Jogo: mock · conexão local");
+  await ui.sees("#vx-eventos-dialogo li", "No jogo: ");
+  await page.keyboard.press("Escape");
   await ui.press("Parar teste");
   await ui.sees("#sinal-presentes", "desligado");
   assert.equal((await launcher.invoke("connector_status")).running, false);

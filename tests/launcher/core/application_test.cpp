@@ -62,6 +62,14 @@ TEST_F(Windows, TheMainWindowTakesTheGamesAndTheConnectorWithIt) {
   EXPECT_THAT(shell.take_actions(), ElementsAre("close game-batalha", "close game-urna"));
 }
 
+TEST_F(Windows, AGamesHealthReportReachesTheMainPageOnlyAsARecord) {
+  launcher->on_health_report(R"({"game": "batalha", "recebidos": 3})");
+  for (const char* report : {"", "[1]", "\"batalha\"", R"({"game": )"}) {
+    launcher->on_health_report(report);
+  }
+  EXPECT_THAT(shell.take_actions(), ElementsAre(R"(jogo-saude {"game":"batalha","recebidos":3})"));
+}
+
 TEST_F(Windows, AGameOpensOnlyWhenItIsInTheCatalogueAndOnTheDisk) {
   write_tree(games, {{"outro/index.html", ""}});
   for (const char* id : {"flappy", "outro", "Batalha", "batalha/../urna", ""}) {
