@@ -1,34 +1,14 @@
 #include "shell/qt/ipc_bridge.hpp"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QPointer>
 #include <QWebChannel>
 #include <QWebEnginePage>
-#include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
 
+#include "shell/qt/shell_script.hpp"
+
 namespace vexlo::shell {
-namespace {
-
-constexpr const char* kScriptFiles[] = {":/qtwebchannel/qwebchannel.js", ":/scripts/ipc.js",
-                                        ":/scripts/speech.js", ":/scripts/stay.js"};
-
-/// The shell's scripts in one function, so that the page sees only what they put on `window`.
-QWebEngineScript shell_script() {
-  QByteArray source;
-  for (const char* name : kScriptFiles) {
-    QFile file(name);
-    if (file.open(QFile::ReadOnly)) source += file.readAll() + '\n';
-  }
-  QWebEngineScript script;
-  script.setSourceCode("(() => {\n" + QString::fromUtf8(source) + "})();");
-  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-  script.setWorldId(QWebEngineScript::MainWorld);
-  return script;
-}
-
-}  // namespace
 
 IpcBridge::IpcBridge(QWebEnginePage& page, std::string window, Handler handler, QObject& speech)
     : QObject(&page), window_(std::move(window)), handler_(std::move(handler)) {
@@ -36,7 +16,9 @@ IpcBridge::IpcBridge(QWebEnginePage& page, std::string window, Handler handler, 
   channel->registerObject("ipc", this);
   channel->registerObject("speech", &speech);
   page.setWebChannel(channel);
-  page.scripts().insert(shell_script());
+  page.scripts().insert(shell_script({":/qtwebchannel/qwebchannel.js", ":/scripts/ipc.js",
+                                      ":/scripts/speech.js", ":/scripts/stay.js"},
+                                     QWebEngineScript::MainWorld));
 }
 
 void IpcBridge::invoke(int id, const QString& command, const QString& arguments) {
