@@ -89,53 +89,53 @@ test("ten matches hold no more of the GPU's things than two", async (t) => {
   });
   await page.goto(`${base}penaltis/teste-cena.html?momento=prepara&t=0`);
   await page.waitForSelector("[data-pronto]");
-  const stocks = await page.evaluate(() => {
-    const { times } = PENALTIS_PRESETS.brasileirao;
-    const efeitos = [null, "brilho", "curva", "frango", "fogo", "placa"];
-    const resultados = ["gol", "defesa", "trave", "fora"];
-    const rodar = (segundos) => {
-      for (let i = 0; i < segundos / 0.05; i++) Cena.quadro(0.05, 0, { fase: "x", pressao: {} });
-    };
-    const estoque = () => {
-      Cena.tela.desenhando = true;
-      Cena.quadro(0, 0, { fase: "x", pressao: {} });
-      Cena.tela.desenhando = false;
-      const { geometries, textures } = Cena.tela.renderer.info.memory;
-      return { geometries, textures, nodes: document.getElementsByTagName("*").length };
-    };
-    const lista = [];
-    for (let partida = 0; partida < 10; partida++) {
-      const [a, b] = [times[partida % 12], times[(partida + 5) % 12]];
-      Cena.classico(a, b);
-      for (let chute = 0; chute < 10; chute++) {
-        const [time, rival] = chute % 2 ? [b.id, a.id] : [a.id, b.id];
-        const efeito = efeitos[(partida + chute) % efeitos.length];
-        const batedor = { nome: `viewer${chute}`, numero: 2 + chute, craque: chute === 3 };
-        Cena.batedor({ time, rival, batedor, efeito: efeito && { efeito } });
-        if (chute === 4) Cena.nervoso(time);
-        rodar(3.4);
-        const col = (chute % 3) - 1;
-        const resultado = efeito === "placa" ? "gol" : resultados[chute % 4];
-        Cena.chute({
-          time,
-          rival,
-          batedor,
-          resultado,
-          alvo: { col, lin: chute % 2 },
-          mergulho: { col: -col || 1, lin: 0 },
-          efeito,
-          paredao: resultado === "defesa" && chute % 3 === 0,
-          frango: efeito === "frango",
-          cavadinha: chute === 7,
-        });
-        rodar(efeito === "placa" ? 7.5 : 4.2);
-      }
-      Cena.fim({ vencedor: a.id, perdedor: b.id });
-      rodar(7);
-      lista.push(estoque());
-    }
-    return lista;
-  });
+  // One call a match: on a busy machine the whole run would outlast the browser's call limit.
+  const stocks = [];
+  for (let partida = 0; partida < 10; partida++) {
+    stocks.push(await page.evaluate(playMatch, partida));
+  }
   assert.deepEqual(stocks.at(-1), stocks[1]);
   assert.deepEqual(problems, []);
 });
+
+/** Plays the scene through one match of ten kicks, then returns what it holds. Runs in the page. */
+function playMatch(partida) {
+  const { times } = PENALTIS_PRESETS.brasileirao;
+  const efeitos = [null, "brilho", "curva", "frango", "fogo", "placa"];
+  const resultados = ["gol", "defesa", "trave", "fora"];
+  const rodar = (segundos) => {
+    for (let i = 0; i < segundos / 0.05; i++) Cena.quadro(0.05, 0, { fase: "x", pressao: {} });
+  };
+  const [a, b] = [times[partida % 12], times[(partida + 5) % 12]];
+  Cena.classico(a, b);
+  for (let chute = 0; chute < 10; chute++) {
+    const [time, rival] = chute % 2 ? [b.id, a.id] : [a.id, b.id];
+    const efeito = efeitos[(partida + chute) % efeitos.length];
+    const batedor = { nome: `viewer${chute}`, numero: 2 + chute, craque: chute === 3 };
+    Cena.batedor({ time, rival, batedor, efeito: efeito && { efeito } });
+    if (chute === 4) Cena.nervoso(time);
+    rodar(3.4);
+    const col = (chute % 3) - 1;
+    const resultado = efeito === "placa" ? "gol" : resultados[chute % 4];
+    Cena.chute({
+      time,
+      rival,
+      batedor,
+      resultado,
+      alvo: { col, lin: chute % 2 },
+      mergulho: { col: -col || 1, lin: 0 },
+      efeito,
+      paredao: resultado === "defesa" && chute % 3 === 0,
+      frango: efeito === "frango",
+      cavadinha: chute === 7,
+    });
+    rodar(efeito === "placa" ? 7.5 : 4.2);
+  }
+  Cena.fim({ vencedor: a.id, perdedor: b.id });
+  rodar(7);
+  Cena.tela.desenhando = true;
+  Cena.quadro(0, 0, { fase: "x", pressao: {} });
+  Cena.tela.desenhando = false;
+  const { geometries, textures } = Cena.tela.renderer.info.memory;
+  return { geometries, textures, nodes: document.getElementsByTagName("*").length };
+}
