@@ -87,6 +87,16 @@ class HudDoPebolim extends HudDeGols {
     for (const lado of ["a", "b"]) {
       for (const { elemento } of this.rotulos[lado]) this.pintar(elemento, this[lado]);
     }
+    this.zerarPlacar();
+  }
+
+  /** A new match starts at 0 × 0, with empty bars and nothing armed. */
+  zerarPlacar() {
+    this.gols({ [this.a]: 0, [this.b]: 0 });
+    for (const lado of ["a", "b"]) {
+      this.barraDePressao(lado, 0);
+      this.mostrarArmado(lado, null);
+    }
   }
 
   zerar() {
