@@ -1,6 +1,8 @@
 import { benchGamePage } from "./game-page.js";
 
 await benchGamePage({
+  // Few enough that all have come and been remembered after the first laps.
+  viewers: 1000,
   address: "batalha/index.html?rodada=30",
   comments: ["1", "2", "vermelho", "verde"],
   round: () => window.batalha.numero,

@@ -12,16 +12,19 @@ const FRAMES_A_SECOND = 60;
 const FRAME_BUDGET_MS = 4;
 const SECONDS_BETWEEN_DRAWS = 5;
 const LONGEST_LAP_SECONDS = 600;
+const MOST_FRAME_TIME_GROWTH = 1.25;
+const MOST_HEAP_GROWTH_MB = 0.25;
+const fixed = (value) => value.toFixed(2);
 const CHATTER = ["kkkkk", "boa noite live", "vai vai vai 🔥", "que jogo é esse?"];
 
 const { PRESENTES_PADRAO, sorteador, sortearPorPeso } = loadScripts(["jogos_web/comum/live.js"]);
 
 /** Gives the same endless stream of packet texts on every run. */
-function busyLive(comments, gifts) {
+function busyLive(comments, gifts, viewers = VIEWERS) {
   const random = sorteador(1);
   const any = (list) => list[Math.floor(random() * list.length)];
   return () => {
-    const viewer = `espectador_${Math.floor(random() * VIEWERS)}`;
+    const viewer = `espectador_${Math.floor(random() * viewers)}`;
     const draw = random();
     if (draw < 0.35) return packet("chat", viewer, { text: any(comments) });
     if (draw < 0.5) return packet("chat", viewer, { text: any(CHATTER) });
@@ -97,6 +100,30 @@ function reportLaps(laps, allowedGrowth, passing) {
   }
   report("heap after lap 2", second.heap, { unit: "MB" });
   report(`heap after lap ${laps.length}`, last.heap, { unit: "MB" });
+  reportFlatness(laps, allowedGrowth);
+}
+
+/**
+ * What must stay flat after the first laps: the script time of a frame, the later laps against the
+ * earlier, and the heap in the later laps, by which time every viewer has come and been remembered.
+ */
+function reportFlatness(laps, allowedGrowth) {
+  const measured = laps.slice(1);
+  const half = Math.ceil(measured.length / 2);
+  const times = (part) => median(part.flatMap(({ frames }) => frames.map(({ cpu }) => cpu)));
+  const [earlier, later] = [times(measured.slice(0, half)), times(measured.slice(half))];
+  report(`script time a frame, median of laps ${half + 2} to ${laps.length}`, later, {
+    unit: "ms",
+  });
+  report("the same, against laps 2 to " + (half + 1), later / earlier, {
+    unit: "times",
+    atMost: MOST_FRAME_TIME_GROWTH,
+  });
+  console.log(`  heap after each lap: ${laps.map(({ heap }) => fixed(heap)).join(" ")} MB`);
+  report(`heap growth from lap ${half + 1} to ${laps.length}`, laps.at(-1).heap - laps[half].heap, {
+    unit: "MB",
+    atMost: allowedGrowth.heap ?? MOST_HEAP_GROWTH_MB,
+  });
 }
 
 /**
@@ -105,6 +132,7 @@ function reportLaps(laps, allowedGrowth, passing) {
  *
  * - `address`: the page, such as "batalha/index.html?rodada=20";
  * - `comments`, `gifts`: what the audience types to play, and sends (`{ nome, moedas, peso }`);
+ * - `viewers`: how many distinct viewers send them, 10,000 unless said;
  * - `laps`: how many to play. A lap ends when the value of `round`, a function run in the page,
  *   changes; without one, after `lapSeconds`;
  * - `allowedGrowth`: by figure, such as `{ "DOM nodes": 20 }`, for what varies with the play;
@@ -113,7 +141,7 @@ function reportLaps(laps, allowedGrowth, passing) {
  * - `settings`: local storage entries to start with, by key.
  */
 export function benchGamePage(options) {
-  const { address, comments, gifts = PRESENTES_PADRAO, settings = {} } = options;
+  const { address, comments, gifts = PRESENTES_PADRAO, settings = {}, viewers } = options;
   const {
     laps = 10,
     round,
@@ -132,7 +160,7 @@ export function benchGamePage(options) {
       return page.evaluate(() => window.probe.socket !== null);
     }, "the game to open its feed");
 
-    const nextPacket = busyLive(comments, gifts);
+    const nextPacket = busyLive(comments, gifts, viewers);
     const played = [];
     while (played.length < laps) {
       const first = round && (await page.evaluate(round));
