@@ -54,15 +54,15 @@ class JogoDosPenaltis extends JogoDosClubes {
     Cena.quadro(dt, agora, { fase, pressao });
   }
 
+  // The keys are made before the rehearsal is, so each one looks it up when pressed.
   teclas() {
-    const { ensaio } = this;
     const comCanto = (apelido) =>
       Math.random() < CHANCE_DO_CANTO_NO_TESTE ? `${apelido} ${umDe(CANTOS_DEMO)}` : apelido;
     return {
       ...super.teclas(),
-      f: () => ensaio.enviar("seguiu", ensaio.inventar("fã")),
-      c: () => ensaio.enviar("curtida", ensaio.torcedores()[0], { curtidas: 40 }),
-      t: () => ensaio.comentarios(comCanto),
+      f: () => this.ensaio.enviar("seguiu", this.ensaio.inventar("fã")),
+      c: () => this.ensaio.enviar("curtida", this.ensaio.torcedores()[0], { curtidas: 40 }),
+      t: () => this.ensaio.comentarios(comCanto),
     };
   }
 
