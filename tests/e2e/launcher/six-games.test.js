@@ -1,13 +1,23 @@
+/* global Jogo */
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { test } from "node:test";
 import { watchProblems } from "../../support/browser.js";
-import { MAIN_TITLE } from "../../support/launcher.js";
 import { until } from "../../support/wait.js";
 import { startSignedIn } from "./pages.js";
 
-/** The game of the test session comes first: its window is the one that the home screen opened. */
-const GAMES = ["batalha", "urna", "presidencial", "embaixadinha", "pebolim", "penaltis"];
+/** Each game's window title. The game of the test session comes first: the home screen opened it. */
+const TITLES = new Map([
+  ["batalha", "Batalha de Torres"],
+  ["urna", "Disputa da Live"],
+  ["presidencial", "Corrida da Live"],
+  ["embaixadinha", "Direvuzerizo Zuvereri 25"],
+  ["pebolim", "Rebolim Gigante"],
+  ["penaltis", "Penaltis da Live"],
+]);
+const [SESSION_GAME] = TITLES.keys();
+/** The simulated audience names no club, so these games wait for a match until asked for one. */
+const CLUB_GAMES = new Set(["embaixadinha", "pebolim", "penaltis"]);
 /** On a scale of 0 to 255. A dark or empty stage stays below these. */
 const LIT = { mean: 24, spread: 16 };
 /** A pixel that moved by more than this between two frames has changed. */
@@ -15,6 +25,8 @@ const CHANGED_BY = 16;
 const CHANGED_SHARE = 0.002;
 /** Full scale is 1; an engine that plays nothing gives exact zeros. */
 const AUDIBLE = 1e-3;
+/** The warm-up and the opening take 16 s of game time, which a starved page draws slowly. */
+const MATCH_TIMEOUT_MS = 120_000;
 
 /**
  * In the page, ahead of its scripts: taps everything that reaches the speakers and keeps the
@@ -76,15 +88,31 @@ function changedShare(before, after) {
 function watchNextDocument(page) {
   const problems = watchProblems(page);
   const ours = new WeakSet();
-  let loading = false;
-  page.on("request", (request) => {
-    loading ||= request.isNavigationRequest() && request.frame() === page.mainFrame();
-    if (loading) ours.add(request);
-  });
+  let committed = false;
+  page.on("framenavigated", (frame) => (committed ||= frame === page.mainFrame()));
+  page.on("request", (request) => committed && ours.add(request));
   page.on("requestfailed", (request) => {
     if (ours.has(request)) problems.push(`${request.failure()?.errorText} ${request.url()}`);
   });
   return problems;
+}
+
+/** Plays a match as the streamer can in a test session: the test keys for comments and a gift. */
+async function playMatch(page, problems) {
+  // The game listens for its keys once it is built.
+  await page.waitForFunction(() => window.Jogo);
+  await page.keyboard.press("t");
+  const playing = () =>
+    Jogo.partida.jogo && !["aquecimento", "abertura"].includes(Jogo.partida.fase);
+  await until(
+    async () => {
+      assert.deepEqual(problems, []);
+      return page.evaluate(playing);
+    },
+    "a match",
+    MATCH_TIMEOUT_MS,
+  );
+  await page.keyboard.press("1");
 }
 
 /** Loads the game's window again with its sound tapped, and checks what it shows and plays. */
@@ -93,6 +121,7 @@ async function checkGame(launcher, id) {
   await page.evaluateOnNewDocument(tapSound);
   const problems = watchNextDocument(page);
   await page.reload();
+  if (CLUB_GAMES.has(id)) await playMatch(page, problems);
 
   const sounding = () => page.evaluate((audible) => window.sounding(audible), AUDIBLE);
   await until(sounding, `${id} to sound`);
@@ -110,17 +139,17 @@ test("each game draws, sounds and runs clean in the launcher's window", async (t
   await ui.press("Testar sem live");
   await ui.sees("#selo", "TESTE");
 
-  for (const id of GAMES) {
+  for (const [id, title] of TITLES) {
     await t.test(id, async () => {
-      if (id !== GAMES[0]) await launcher.invoke("game_open", { id, demo: false });
-      await checkGame(launcher, id);
-      if (id === GAMES[0]) return;
-      // Several stages drawn without a graphics card at once would starve the one under test.
-      const { title } = (await launcher.display.windows()).find(
-        (window) => window.title !== MAIN_TITLE && !window.title.endsWith("Batalha de Torres"),
-      );
-      await launcher.display.close(title);
-      await until(async () => !(await launcher.invoke("connector_status")).games.includes(id));
+      if (id === SESSION_GAME) return checkGame(launcher, id);
+      await launcher.invoke("game_open", { id, demo: false });
+      try {
+        await checkGame(launcher, id);
+      } finally {
+        // Several stages drawn without a graphics card at once would starve the one under test.
+        await launcher.display.close(`Vexlo - ${title}`);
+        await until(async () => !(await launcher.invoke("connector_status")).games.includes(id));
+      }
     });
   }
   await ui.sees("#selo", "TESTE");
