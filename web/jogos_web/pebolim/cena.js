@@ -116,6 +116,9 @@ class CenaDoPebolim {
     if (!LEVE && ev.forca >= BATIDA_COM_FAISCA) this.efeitos.faiscas(pontoDe(ev), "#fff", 3);
   }
 
+  /** A served ball needs nothing more: every new ball drops in from above by itself. */
+  saque() {}
+
   treme() {
     this.impulsionar({ tremor: 0.9, chacoalho: 1 });
   }

@@ -120,6 +120,7 @@ class JogoDoPebolim extends JogoDosClubes {
   // The play
 
   aoSaque() {
+    Cena.saque();
     Som.tocar("apito", { volume: 0.35, taxa: 1.25 });
   }
 
