@@ -100,6 +100,9 @@ test("ten matches hold no more of the GPU's things than two", async (t) => {
 
 /** Plays the scene through one match of ten kicks, then returns what it holds. Runs in the page. */
 function playMatch(partida) {
+  // Only the last frame is drawn: frames drawn in software pile up in the GPU process, and the
+  // next call would wait until all of them are done.
+  Cena.tela.desenhando = false;
   const { times } = PENALTIS_PRESETS.brasileirao;
   const efeitos = [null, "brilho", "curva", "frango", "fogo", "placa"];
   const resultados = ["gol", "defesa", "trave", "fora"];
