@@ -5,6 +5,7 @@
 class Particulas {
   /** `forma` names a texture of `Pecas`. With `rodopia` the points tumble, as paper does. */
   constructor(tela, quantas, forma, { aditivo = true, rodopia = false } = {}) {
+    // Every field from the start, so that the ring takes its whole memory at once.
     this.lista = Array.from({ length: Math.round(quantas) }, () => ({
       idade: 0,
       vida: 0,
@@ -12,6 +13,12 @@ class Particulas {
       vel: vetor(),
       cor: new THREE.Color(),
       corFim: new THREE.Color(),
+      tam: 0,
+      tamFim: 0,
+      alfa: 1,
+      arrasto: 0,
+      gravidade: 0,
+      giro: 0,
     }));
     this.proxima = 0;
     this.cor = new THREE.Color();
