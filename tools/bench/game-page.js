@@ -112,6 +112,8 @@ function reportFlatness(laps, allowedGrowth) {
   const half = Math.ceil(measured.length / 2);
   const times = (part) => median(part.flatMap(({ frames }) => frames.map(({ cpu }) => cpu)));
   const [earlier, later] = [times(measured.slice(0, half)), times(measured.slice(half))];
+  const lapMedians = measured.map((lap) => fixed(times([lap])));
+  console.log(`  script time a frame, median of each lap from lap 2: ${lapMedians.join(" ")} ms`);
   report(`script time a frame, median of laps ${half + 2} to ${laps.length}`, later, {
     unit: "ms",
   });
