@@ -1,8 +1,6 @@
 import { benchGamePage } from "./game-page.js";
 
 await benchGamePage({
-  // Few enough that all have come and been remembered after the first laps.
-  viewers: 1000,
   address: "penaltis/index.html?semente=1",
   comments: ["mengo", "mengão esquerda", "palmeiras", "verdão cavadinha", "timão", "vasco", "alto"],
   // The warm-up counts with the first match.
