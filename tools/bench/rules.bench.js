@@ -61,12 +61,28 @@ function reportHeap(name, startHeap, hours) {
 }
 
 function reportCoins(name, coins) {
-  const { sent, counted, held, rounds, mismatches, firstMismatches, miscounted } = coins;
+  const {
+    sent,
+    counted,
+    held,
+    heldByLedger,
+    open,
+    rounds,
+    mismatches,
+    firstMismatches,
+    miscounted,
+  } = coins;
   const none = { atLeast: 0, atMost: 0 };
   report(`${name}: coins sent`, sent);
   report(`${name}: coins counted in ${rounds} rounds`, counted);
   report(`${name}: coins held for a side or for the next start`, held);
   report(`${name}: coins counted or held, less those sent`, counted + held - sent, none);
+  report(
+    `${name}: coins the rules hold, less those the audience has held`,
+    held - heldByLedger,
+    none,
+  );
+  report(`${name}: coins left in rounds that never closed`, open, none);
   report(`${name}: sides of rounds whose coins differ from those sent`, mismatches, none);
   report(`${name}: gifts not counted once, to the coin`, miscounted, none);
   for (const mismatch of firstMismatches) console.error("   ", JSON.stringify(mismatch));
