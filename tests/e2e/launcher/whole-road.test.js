@@ -49,9 +49,12 @@ test("a gift combo goes the whole road once, through a drop of the live", async 
   await ui.press("Continuar");
   await ui.click("#botao-principal");
   await ui.press("Pronto");
-  const game = await launcher.gamePage("batalha");
-  // The feed keeps nothing for a client that comes later.
-  await game.waitForFunction(() => Conector.ligado);
+  // The feed keeps nothing for a client that comes later. The window may still be settling on its
+  // page, so it is looked up again until its feed is on.
+  const game = await until(async () => {
+    const found = await launcher.gamePage("batalha");
+    return (await found.evaluate(() => Conector.ligado).catch(() => false)) && found;
+  }, "the game's feed");
   await page.waitForFunction(() => VexloBeta.diagnostics.transport);
   await tiktok.entered();
 
