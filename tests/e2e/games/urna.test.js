@@ -81,6 +81,24 @@ test("under the simulator each test key feeds the side that it names", async (t)
   }
 });
 
+test("the configurator's test of a gift that names no side waits for the sender's side", async (t) => {
+  const { page, problems, send, text } = await openScripted(t, "urna");
+  await page.$eval(".qp-cfg-botao", (gear) => gear.click());
+  await page.$$eval(".qp-cfg-linha", (rows) =>
+    rows
+      .find((row) => row.textContent.includes("Galáxia"))
+      .querySelector(".qp-cfg-testar")
+      .click(),
+  );
+  assert.deepEqual(await state(page), ["rodada", 1, 0, 0]);
+  const held = await text(".ultimos .recado");
+  assert.match(held, /^teste\d, comente 1 ou 2$/);
+  const [sender] = held.split(",");
+  await send(packet("chat", sender, { text: "2" }));
+  assert.deepEqual(await state(page), ["rodada", 1, 0, 1001]);
+  assert.deepEqual(problems, []);
+});
+
 test("the panel saves its fields, and stays open when the storage refuses", async (t) => {
   const { page, text } = await openScripted(t, "urna");
   assert.equal(await text(".cartao .nome"), "|");

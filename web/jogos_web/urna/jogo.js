@@ -62,11 +62,9 @@ const Jogo = {
     Tela.contar(this.urna.receber(pacote), this.urna);
   },
 
+  /** A test gift takes the side rules of any gift: one that names no side waits for a side. */
   presenteTeste(presente) {
-    const { lados, votos } = this.urna;
     const id = `teste${Math.floor(Math.random() * this.TESTADORES)}`;
-    // A test sender never comments, so a gift that names no side would be held for ever.
-    lados.ladoDoFa({ id }, (lado) => votos[lado]);
     this.receber(Pacotes.deTeste(id, presente));
   },
 
