@@ -7,7 +7,8 @@
  * Attacks and lead changes are the announcements; they cut a gift's banner short.
  */
 class Faixas {
-  static NA_FILA = 4;
+  /** Gift banners that may wait. Announcements all wait: each tells of something on the towers. */
+  static PRESENTES_NA_FILA = 4;
   static DURACAO_MS = { presente: 2800, ataque: 1900, virada: 1700 };
 
   presentes = [];
@@ -21,12 +22,13 @@ class Faixas {
     Object.assign(this, { palco, cfg, falar });
   }
 
+  /** A full queue drops its second-oldest banner, so that the banners keep up with the live. */
   pedirPresente(evento) {
-    Faixas.#enfileirar(this.presentes, evento);
+    if (this.presentes.push(evento) > Faixas.PRESENTES_NA_FILA) this.presentes.splice(1, 1);
   }
 
   pedirAtaque(evento) {
-    Faixas.#enfileirar(this.ataques, evento);
+    this.ataques.push(evento);
   }
 
   pedirVirada(evento) {
@@ -49,11 +51,6 @@ class Faixas {
     if (this.ataques.length > 0) this.#mostrarAtaque(this.ataques.shift());
     else if (this.virada) this.#mostrarVirada(this.virada);
     else if (this.presentes.length > 0) this.#mostrarPresente(this.presentes.shift());
-  }
-
-  /** A full queue drops its second-oldest entry, so that the messages keep up with the live. */
-  static #enfileirar(fila, evento) {
-    if (fila.push(evento) > Faixas.NA_FILA) fila.splice(1, 1);
   }
 
   #mostrar(tipo, lado, ...conteudo) {
