@@ -153,11 +153,16 @@ test("the parent frame hears of every event, but only the feed's count in the to
     packet("like", "bia", { count: 7 }),
     packet("follow", "bia"),
   );
-  live.simular({ tipo: "comentario", usuario: { nome: "eu" }, texto: "x".repeat(99) });
+  // The cut counts characters, so a long comment never ends in half an emoji.
+  for (const texto of ["x".repeat(99), `${"x".repeat(79)}😀😀`, "👍".repeat(90)]) {
+    live.simular({ tipo: "comentario", usuario: { nome: "eu" }, texto });
+  }
   assert.deepEqual(log(), [
     "presente @ana: Rose x10 (10 moedas)",
     "seguiu @bia",
     `comentario @eu: ${"x".repeat(80)}`,
+    `comentario @eu: ${"x".repeat(79)}😀`,
+    `comentario @eu: ${"👍".repeat(80)}`,
   ]);
   const totals = parent.filter(({ quorrinplay }) => quorrinplay === "resumo");
   assert.deepEqual(totals.slice(1), [

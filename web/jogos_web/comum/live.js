@@ -394,7 +394,9 @@
   function descrever({ tipo, usuario, texto, presente }) {
     const autor = `${tipo} @${usuario.nome}`;
     if (tipo === "comentario") {
-      return `${autor}: ${texto.slice(0, LETRAS_DO_COMENTARIO_NO_REGISTRO)}`;
+      // Counted in characters: a cut in UTF-16 units could split an emoji in half.
+      const inicio = Array.from(texto).slice(0, LETRAS_DO_COMENTARIO_NO_REGISTRO).join("");
+      return `${autor}: ${inicio}`;
     }
     if (tipo !== "presente") return autor;
     return `${autor}: ${presente.nome} x${presente.quantidade} (${presente.total} moedas)`;
