@@ -1,11 +1,19 @@
 /* global Agenda, Cena, Config, Ensaio, Hud, Painel, Palco, Som, arroba, criarTeclado,
    entregarAsRegras, iniciarLaco, ladosDaDemo, ligarNaLive, montarConfiguradorDoJogo,
    quandoHouverFonte, simboloDoPresente, sorteador */
-/* exported JogoDosClubes */
+/* exported JogoDosClubes, sorteadorDaPartida */
 
 /** The rules catch up on a stalled frame, within reason; the picture just goes on. */
 const PASSO_MAXIMO = { regras: 0.5, cena: 0.05 };
 const TIMES_NA_CHAMADA = 6;
+
+/**
+ * The rules' random source for the page's `semente`: mulberry32 seeded with `semente` + 1 taken as
+ * an unsigned 32-bit number, so that each negative seed, too, plays a match of its own.
+ */
+function sorteadorDaPartida(semente) {
+  return sorteador(semente === null ? null : (semente + 1) >>> 0);
+}
 
 /**
  * The wiring of a club game's page: live events go to the rules, `partida`, and their happenings to
@@ -32,10 +40,7 @@ class JogoDosClubes {
     const elemento = document.getElementById("palco");
     this.config = config;
     Som.aplicar(config);
-    this.partida = new this.Regras(
-      config,
-      sorteador(opcoes.semente === null ? null : opcoes.semente + 1),
-    );
+    this.partida = new this.Regras(config, sorteadorDaPartida(opcoes.semente));
     Cena.montar(document.getElementById("campo"), config);
     Cena.tela.aquecer();
     Hud.montar(elemento, config);
