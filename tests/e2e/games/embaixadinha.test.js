@@ -145,6 +145,35 @@ test("a match is played from the feed to the result board", async (t) => {
   assert.deepEqual(problems, []);
 });
 
+test("while the result sign shows, only the banners and the trick pops fade out", async (t) => {
+  const { page, problems, send, play, texts } = await openClubGame(t, "embaixadinha");
+  await send(chat("ana", "mengo"), chat("beto", "verdão"));
+  await play(16.5);
+  await send(packet("follow", "ana"), giftPacket("beto", "Rose", 1), chat("ana", "lambreta"));
+  await send(...Array(20).fill(chat("ana", "mengo")));
+  await play(0.1);
+  assert.deepEqual(await texts(".resultado h1"), ["Novo\nrecorde!"]);
+  // Long enough for the fades and the counters' chips to come in, short of a name pop's life.
+  await play(0.5);
+
+  /** How opaque each shown match stands on the stage: its own opacity times its boxes'. */
+  const opacities = (selector) =>
+    page.$$eval(selector, (found) =>
+      found
+        .filter((element) => !element.closest("[hidden]"))
+        .map((element) => {
+          let opacity = 1;
+          for (let box = element; box; box = box.parentElement) {
+            opacity *= Number(getComputedStyle(box).opacity);
+          }
+          return opacity;
+        }),
+    );
+  assert.deepEqual(await opacities(".faixas, .pop.truque"), [0, 0]);
+  assert.deepEqual(await opacities(".pop.toque, .reforco, .efeito"), [1, 1, 1, 1, 1]);
+  assert.deepEqual(problems, []);
+});
+
 test("a dropped player holds his head, and the ball flies clear of the face", async (t) => {
   const { page, problems } = await openGame(t, "embaixadinha/teste-cena.html?momento=caiu&leve=1", {
     width: 135,
