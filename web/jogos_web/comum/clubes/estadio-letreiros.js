@@ -32,13 +32,14 @@ class Letreiros {
 
   /** Without clubs the boards carry only the title. */
   escrever(a, b) {
-    const nomeDe = (time) => time && [time.nome.toUpperCase(), corDeDestaque(time, "#ffffff")];
-    const trechos = [nomeDe(a), [this.titulo, "#ffd23a"], nomeDe(b), ["★", "#ffffff"]];
+    const nomeDe = (time) => [time.nome.toUpperCase(), corDeDestaque(time, "#ffffff")];
+    const titulo = [this.titulo, "#ffd23a"];
+    const trechos = a && b ? [nomeDe(a), titulo, nomeDe(b), ["★", "#ffffff"]] : [titulo];
     let comprimento;
     this.tira.pintar((ctx, largura, altura) => {
       ctx.fillStyle = "#06070d";
       ctx.fillRect(0, 0, largura, altura);
-      comprimento = this.pintarTrechos(ctx, trechos.filter(Boolean));
+      comprimento = this.pintarTrechos(ctx, trechos);
       ctx.fillStyle = "rgba(0, 0, 0, 0.22)";
       for (let y = 0; y < altura; y += 6) ctx.fillRect(0, y, comprimento, 2);
     });
