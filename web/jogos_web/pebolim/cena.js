@@ -17,6 +17,11 @@ const pontoDe = ({ x, y }) => vetor(x, RAIO_DESENHADO, -y);
 
 /** The table in the gym. It only reads the state of the rules. */
 class CenaDoPebolim {
+  /** Whether the page draws in light mode, which the address turns on with `leve=1`. */
+  get LEVE() {
+    return LEVE;
+  }
+
   montar(canvas, cfg) {
     this.cfg = cfg;
     this.tela = new Tela3D(canvas, LENTE);
