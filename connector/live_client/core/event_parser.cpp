@@ -6,6 +6,7 @@
 
 #include "live_client/base/logger.hpp"
 #include "live_client/proto/proto_utils.hpp"
+#include "live_client/push/text_literal.hpp"
 #include "net/error.hpp"
 #include "net/text.hpp"
 
@@ -16,22 +17,6 @@ constexpr std::size_t _PARSE_ERROR_PAYLOAD_PREVIEW_BYTES = 32;
 
 bool contains(std::string_view text, std::string_view token) {
   return text.find(token) != std::string_view::npos;
-}
-
-std::string escaped(char byte, char quote) {
-  if (byte == '\\' || byte == quote) return {'\\', byte};
-  if (byte == '\t') return "\\t";
-  if (byte == '\n') return "\\n";
-  if (byte == '\r') return "\\r";
-  if (byte >= ' ' && byte <= '~') return {byte};
-  return fmt::format("\\x{:02x}", static_cast<unsigned char>(byte));
-}
-
-std::string bytes_literal(std::string_view bytes) {
-  const char quote = contains(bytes, "'") && !contains(bytes, "\"") ? '"' : '\'';
-  std::string literal{'b', quote};
-  for (const char byte : bytes) literal += escaped(byte, quote);
-  return literal + quote;
 }
 
 void report(const proto::DecodeError& error, const proto::BaseProtoMessage& message,

@@ -5,6 +5,7 @@
 #include <boost/asio/this_coro.hpp>
 
 #include "live_client/base/errors.hpp"
+#include "live_client/push/text_literal.hpp"
 #include "live_client/push/ws_utils.hpp"
 #include "net/http_message.hpp"
 #include "net/tunnel.hpp"
@@ -90,8 +91,8 @@ Task<std::optional<WebcastItem>> WebcastConnect::pushed_item() {
       auto result = extract_webcast_response_message(frame, _logger);
       co_return WebcastItem{std::move(frame), std::move(result)};
     }
-    _logger.debug(fmt::format("Discarded non-msg push frame (type='{}', len={})",
-                              frame.payload_type(), frame.payload().size()));
+    _logger.debug(fmt::format("Discarded non-msg push frame (type={}, len={})",
+                              text_literal(frame.payload_type()), frame.payload().size()));
   }
   co_return std::nullopt;
 }

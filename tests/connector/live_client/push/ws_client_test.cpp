@@ -36,7 +36,7 @@ class PushConnection : public ::testing::Test {
   /// Connects and waits until the server has seen the entry into the room.
   TaskHandle enter() {
     const std::size_t before = frames("im_enter_room").size();
-    const TaskHandle connection = connect();
+    TaskHandle connection = connect();
     loop.until([&] { return connection.done() || frames("im_enter_room").size() > before; });
     connection.rethrow_failure();
     return connection;
@@ -65,9 +65,11 @@ class PushConnection : public ::testing::Test {
 };
 
 TEST_F(PushConnection, EntersTheRoomAcknowledgesAndHandsOnEveryResult) {
+  const CapturedLog log;
   const TaskHandle connection = enter();
-  // A frame of type "hb" whose payload is no fetch result.
+  // A frame of type "hb" whose payload is no fetch result, and one whose type is "'\n\xff".
   server.call("push.sendBytes", "OgJoYkIB/w==");
+  server.call("push.sendBytes", "OgMnCv8=");
   push({{"cursor", "a"}, {"need_ack", true}, {"internal_ext", "ext"}, {"log_id", "9000000000001"}});
   push({{"cursor", "b"}, {"gzip", true}});
   push({{"cursor", "c"}, {"need_ack", true}, {"log_id", 3}});
@@ -85,6 +87,9 @@ TEST_F(PushConnection, EntersTheRoomAcknowledgesAndHandsOnEveryResult) {
   EXPECT_EQ(acks[0]["payload"], "ext");
   EXPECT_EQ(acks[1]["payload"], "-");
   EXPECT_EQ(close_code(), 1000);
+  EXPECT_THAT(log.text(),
+              AllOf(HasSubstr("Discarded non-msg push frame (type='hb', len=1)"),
+                    HasSubstr(R"(Discarded non-msg push frame (type="'\n\udcff", len=0))")));
 }
 
 TEST_F(PushConnection, SendsTheRoomAndOnlyTheHostsCookiesWithTheHandshake) {
@@ -206,7 +211,7 @@ TEST_F(PushConnection, AnOpeningThatHangsEndsByDisconnectCancellationOrDeadline)
   server.answer("/push", {{"hang", true}, {"repeat", true}});
   const auto opening = [&] {
     const std::size_t before = server.request_count();
-    const TaskHandle connection = connect();
+    TaskHandle connection = connect();
     loop.until([&] { return server.request_count() > before; });
     return connection;
   };
