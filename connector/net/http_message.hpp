@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct HttpResponse {
   std::string body;
   /// The Set-Cookie headers one by one, since joining them is ambiguous.
   std::vector<std::string> set_cookies;
+  /// The request that this answers, where whoever built the response tells it.
+  std::optional<HttpRequest> request;
 
   /// The body with every undecodable byte replaced.
   std::string text() const;

@@ -83,7 +83,7 @@ Response<fetch_webcast_url::Reply> fetch_webcast_url::read_reply(const Client& c
 Task<Response<sign_webcast_url::Reply>> sign_webcast_url::call(Client& client,
                                                                SignTikTokUrlBody body,
                                                                std::string client_query) {
-  RequestDescription request = json_post("/webcast/sign_url", body.to_dict());
+  RequestDescription request = json_post(kPath, body.to_dict());
   request.params.set("client", std::move(client_query));
   co_return build_response(client, co_await client.send(std::move(request)), &read_sign_reply);
 }

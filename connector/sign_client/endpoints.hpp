@@ -52,6 +52,9 @@ Response<Reply> read_reply(const Client& client, net::HttpResponse reply);
 /// POST /webcast/sign_url: signs one of TikTok's addresses.
 namespace sign_webcast_url {
 
+inline constexpr const char* kMethod = "POST";
+inline constexpr const char* kPath = "/webcast/sign_url";
+
 using Reply = std::variant<SignTikTokUrlResponse, JSONResponse>;
 
 Task<Response<Reply>> call(Client& client, SignTikTokUrlBody body,

@@ -66,8 +66,12 @@ void require_permission(const auto& record, const SharedResponse& response) {
 }
 
 sign::ProxySignResult result_of(const SignAnswer& answer) {
-  const SharedResponse response = std::make_shared<net::HttpResponse>(
-      net::HttpResponse{answer.status_code, answer.headers, answer.content});
+  namespace endpoint = sign::sign_webcast_url;
+  const SharedResponse response = std::make_shared<net::HttpResponse>(net::HttpResponse{
+      .status = answer.status_code,
+      .headers = answer.headers,
+      .body = answer.content,
+      .request = net::HttpRequest{.method = endpoint::kMethod, .url = endpoint::kPath}});
   if (!answer.parsed) {
     throw UnexpectedSignatureError({"Failed to parse response from signing request."}, response);
   }

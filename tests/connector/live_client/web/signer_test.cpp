@@ -80,15 +80,28 @@ TEST_F(Signer, TellsUnusableAnswersApart) {
     tiktok.answer(kSignPath, {{"status", status}, {"body", body}});
     EXPECT_THAT(failure_of(web.signer.webcast_sign({.url = "u"})), FailsWith(error, text));
   }
+}
 
-  tiktok.answer(kSignPath, {{"status", 500}, {"headers", {{"X-Request-Id", "log-9"}}}});
-  try {
-    run(web.signer.webcast_sign({.url = "u"}));
-    ADD_FAILURE();
-  } catch (const UnexpectedSignatureError& failure) {
-    EXPECT_EQ(failure.response()->status, 500);
-    EXPECT_EQ(failure.log_id(), "log-9");
-    EXPECT_EQ(failure.agent_id(), std::nullopt);
+TEST_F(Signer, AFailureCarriesTheAnswerAndTheRequestItAnswers) {
+  const std::pair<int, Json> answers[] = {
+      {500, {{"status", 500}, {"headers", {{"X-Request-Id", "log-9"}}}}},
+      {200, {{"body", R"({"code":403})"}, {"headers", {{"x-request-id", "log-9"}}}}},
+      {200, {{"body", R"({"code":0})"}, {"headers", {{"X-REQUEST-ID", "log-9"}}}}},
+  };
+  for (const auto& [status, answer] : answers) {
+    tiktok.answer(kSignPath, answer);
+    try {
+      run(web.signer.webcast_sign({.url = "u"}));
+      ADD_FAILURE();
+    } catch (const SignAPIError& failure) {
+      const net::HttpResponse& response = *failure.response();
+      EXPECT_EQ(response.status, status);
+      EXPECT_EQ(failure.log_id(), "log-9");
+      EXPECT_EQ(failure.agent_id(), std::nullopt);
+      ASSERT_TRUE(response.request.has_value());
+      EXPECT_EQ(response.request->method, "POST");
+      EXPECT_EQ(response.request->url, kSignPath);
+    }
   }
 }
 
