@@ -18,10 +18,21 @@
 #include <boost/process/io.hpp>
 #include <boost/process/search_path.hpp>
 
+#ifdef _WIN32
+#include <boost/winapi/get_last_error.hpp>
+#include <boost/winapi/process.hpp>
+#include <boost/winapi/wait.hpp>
+#endif
+
 namespace vexlo::live {
 namespace {
 
 namespace process = boost::process;
+
+#ifdef _WIN32
+/// The number of SIGTERM, which a stop ends the process with where no signal can be sent.
+constexpr unsigned kTerminationStatus = 15;
+#endif
 
 /// Blanks separate and quotes group. A backslash is ordinary, as Windows paths need it to be.
 void append_split(std::vector<std::string>& arguments, std::string_view text) {
@@ -121,7 +132,14 @@ void FFmpeg::wait() {
 void FFmpeg::terminate() {
   if (!running_) return;
 #ifdef _WIN32
-  process_->terminate();
+  // Windows has no termination signal: the process ends outright, with the signal's number as its
+  // status, which the recording then reports as a failure.
+  const auto handle = process_->native_handle();
+  if (boost::winapi::TerminateProcess(handle, kTerminationStatus)) return;
+  const auto error = boost::winapi::GetLastError();
+  // A process that has just ended by itself is as stopped as was asked.
+  if (boost::winapi::WaitForSingleObject(handle, 0) == boost::winapi::WAIT_OBJECT_0_) return;
+  throw std::system_error(static_cast<int>(error), std::system_category(), "could not stop ffmpeg");
 #else
   // A process that has just ended by itself is as stopped as was asked.
   if (::kill(process_->id(), SIGTERM) != 0 && errno != ESRCH) {

@@ -46,7 +46,7 @@ class FFmpeg {
   /// Blocks until the process has ended. Throws `FFmpegError` for any status but 0.
   void wait();
 
-  /// Asks the process to finish its file and end.
+  /// Asks the process to finish its file and end. On Windows it ends at once, with status 15.
   void terminate();
 
   bool running() const { return running_; }
