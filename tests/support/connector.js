@@ -5,7 +5,7 @@ import WebSocket from "ws";
 import { CONECTOR, tempFolder } from "./paths.js";
 import { freePort, portAnswers } from "./ports.js";
 import { startProgram } from "./process.js";
-import { until } from "./wait.js";
+import { lastLines, until, witness } from "./wait.js";
 
 /** Starts the built connector on a free port, with a data folder of its own. */
 export async function startConnector(t, args, { port, env, dataFolder = tempFolder() } = {}) {
@@ -13,6 +13,9 @@ export async function startConnector(t, args, { port, env, dataFolder = tempFold
   const program = startProgram(t, CONECTOR, ["--porta-ws", String(port), ...args], {
     env: { QUORRINPLAY_DADOS: dataFolder, ...env },
   });
+  witness(t, `the connector on port ${port}, last lines of its output`, () =>
+    lastLines(program.stdout + program.stderr),
+  );
   return Object.assign(program, {
     port,
     dataFolder,
