@@ -7,7 +7,7 @@ import { startDisplay } from "./display.js";
 import { LAUNCHER, tempFolder } from "./paths.js";
 import { freePort, portAnswers } from "./ports.js";
 import { startProgram } from "./process.js";
-import { until } from "./wait.js";
+import { lastLines, until, witness } from "./wait.js";
 
 export const MAIN_TITLE = "Vexlo 0.4.5";
 const PAGE_TIMEOUT_MS = 120_000;
@@ -82,6 +82,19 @@ export async function startLauncher(t, { maker, home = tempFolder(), env } = {})
     },
   });
   scope.after(() => killGroup(program.pid));
+  // A launcher that ends unasked takes its web engine along, and a test sees only a lost page.
+  let asked = false;
+  let ending;
+  program.ended.then((status) => {
+    ending = status;
+    if (asked) return;
+    const output = lastLines(`${program.stdout}\n${program.stderr}`) || "(no output)";
+    console.error(`The launcher ended unasked (${status}); its last output:\n${output}`);
+  });
+  const connectorLog = path.join(dataFolder, "conector.log");
+  witness(scope, "the connector's log, last lines", () =>
+    existsSync(connectorLog) ? lastLines(readFileSync(connectorLog, "utf8")) : "(no log yet)",
+  );
 
   await until(() => portAnswers(debugPort), "the launcher's web engine");
   const browser = await puppeteer.connect({
@@ -89,7 +102,12 @@ export async function startLauncher(t, { maker, home = tempFolder(), env } = {})
     defaultViewport: null,
     protocolTimeout: PAGE_TIMEOUT_MS,
   });
-  scope.after(() => browser.disconnect());
+  scope.after(async () => {
+    // Whatever ended the launcher is told before the test's files go.
+    if (!asked && !browser.connected) await until(() => ending !== undefined, "the launcher's end");
+    asked = true;
+    await browser.disconnect();
+  });
   const page = await pageAt(browser, (url) => url.startsWith("vexlo:"), "the main page");
 
   /** Every process that the launcher has started and that still runs, and the launcher itself. */
@@ -121,8 +139,20 @@ export async function startLauncher(t, { maker, home = tempFolder(), env } = {})
       await page.waitForFunction(`innerWidth === ${width} && innerHeight === ${height}`);
     },
 
+    /** Resolves with the exit status of a launcher that the test has made end by itself. */
+    ends() {
+      asked = true;
+      return program.ended;
+    },
+
+    kill() {
+      asked = true;
+      process.kill(program.pid, "SIGKILL");
+    },
+
     /** Closes the main window as its button would, and resolves with the exit status. */
     async close() {
+      asked = true;
       await display.close(MAIN_TITLE);
       await until(() => !processes().includes(program.pid), "the exit");
       return program.ended;

@@ -47,7 +47,7 @@ test("the launcher hands over to a signed installer and leaves no connector", as
   maker.publishRelease({ version: "0.5.0", installer });
   await page.evaluate(() => void window.VexloShell.invoke("app_update_run"));
 
-  assert.equal(await launcher.program.ended, 0);
+  assert.equal(await launcher.ends(), 0);
   await until(() => existsSync(report), "the installer to run");
   assert.equal(readFileSync(report, "utf8"), "--passive gone\n");
 });

@@ -154,7 +154,7 @@ test("the shell keeps each window in its role", async (t) => {
       await launcher.invoke("connector_start", { user: "", mock: true, game: GAME.id });
       const connector = launcher.connectorPid();
       assert.ok(connector);
-      process.kill(launcher.program.pid, "SIGKILL");
+      launcher.kill();
       await until(() => !launcher.processes().includes(connector), "the connector to end");
     },
   );
