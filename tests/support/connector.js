@@ -14,7 +14,7 @@ export async function startConnector(t, args, { port, env, dataFolder = tempFold
     env: { QUORRINPLAY_DADOS: dataFolder, ...env },
   });
   witness(t, `the connector on port ${port}, last lines of its output`, () =>
-    lastLines(program.stdout + program.stderr),
+    lastLines(`${program.stdout}\n${program.stderr}`),
   );
   return Object.assign(program, {
     port,

@@ -7,7 +7,7 @@ import { startDisplay } from "./display.js";
 import { LAUNCHER, tempFolder } from "./paths.js";
 import { freePort, portAnswers } from "./ports.js";
 import { startProgram } from "./process.js";
-import { lastLines, until, witness } from "./wait.js";
+import { lastLines, told, until, witness } from "./wait.js";
 
 export const MAIN_TITLE = "Vexlo 0.4.5";
 const PAGE_TIMEOUT_MS = 120_000;
@@ -41,7 +41,7 @@ async function pageAt(browser, matches, what) {
   const target = await until(() => browser.targets().findLast((t) => matches(t.url())), what);
   const page = await target.page();
   page.setDefaultTimeout(PAGE_TIMEOUT_MS);
-  await page.waitForFunction(() => document.readyState === "complete");
+  await told(page.waitForFunction(() => document.readyState === "complete"));
   return page;
 }
 
@@ -136,7 +136,7 @@ export async function startLauncher(t, { maker, home = tempFolder(), env } = {})
 
     async resize(width, height) {
       await display.resize(MAIN_TITLE, width, height);
-      await page.waitForFunction(`innerWidth === ${width} && innerHeight === ${height}`);
+      await told(page.waitForFunction(`innerWidth === ${width} && innerHeight === ${height}`));
     },
 
     /** Resolves with the exit status of a launcher that the test has made end by itself. */

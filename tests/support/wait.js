@@ -44,6 +44,19 @@ export async function until(condition, what = String(condition), timeoutMs = 60_
   }
 }
 
+/**
+ * Resolves as `promise` does; when it fails, as a wait of a page's own gives up, the error tells
+ * what the witnesses saw, like `until`.
+ */
+export async function told(promise) {
+  try {
+    return await promise;
+  } catch (error) {
+    error.message = [error.message, ...testimony()].join("");
+    throw error;
+  }
+}
+
 /** The last `count` lines of a text. */
 export function lastLines(text, count = 25) {
   return text.trimEnd().split("\n").slice(-count).join("\n");

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startLive } from "../../support/live.js";
-import { until } from "../../support/wait.js";
+import { told, until } from "../../support/wait.js";
 
 test("a wait that gives up tells what the connector printed and what TikTok received", async (t) => {
   const { tiktok } = await startLive(t);
@@ -23,6 +23,11 @@ test("a wait that gives up tells what the connector printed and what TikTok rece
       return true;
     },
   );
+  // A page's own wait that gives up tells the same.
+  await assert.rejects(told(Promise.reject(new Error("Waiting failed: 30000ms exceeded"))), {
+    message:
+      /^Waiting failed: 30000ms exceeded\n--- the stand-in for TikTok saw[^]*\n--- the connector/,
+  });
 });
 
 test("a wait is not cut short when the system's time jumps ahead", async (t) => {

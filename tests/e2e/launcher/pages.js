@@ -2,7 +2,7 @@
 
 import { ACCOUNT, startMaker } from "../../stand-ins/maker/server.js";
 import { startLauncher } from "../../support/launcher.js";
-import { until } from "../../support/wait.js";
+import { told, until } from "../../support/wait.js";
 
 /** Markup that shows whether a text from outside was ever read as HTML. */
 export const MARKUP = "<IMG SRC=X>";
@@ -40,7 +40,7 @@ export function controlsOf(page) {
     click,
     press: (text) => click("button", text),
     open: (screen) => click(`[data-tela="${screen}"]`),
-    hidden: (selector) => page.waitForSelector(selector, { hidden: true }),
+    hidden: (selector) => told(page.waitForSelector(selector, { hidden: true })),
     async fill(selector, text) {
       await click(selector);
       await page.$eval(selector, (field) => field.select());

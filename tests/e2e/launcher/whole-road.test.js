@@ -8,7 +8,7 @@ import { startTikTok } from "../../stand-ins/tiktok/index.js";
 import { comment, gift } from "../../stand-ins/tiktok/messages.js";
 import { recordedLines } from "../../support/connector.js";
 import { RESUMO_LIVE } from "../../support/paths.js";
-import { until } from "../../support/wait.js";
+import { told, until } from "../../support/wait.js";
 import { startSignedIn } from "./pages.js";
 
 const STREAMER = "ana.live";
@@ -55,7 +55,7 @@ test("a gift combo goes the whole road once, through a drop of the live", async 
     const found = await launcher.gamePage("batalha");
     return (await found.evaluate(() => Conector.ligado).catch(() => false)) && found;
   }, "the game's feed");
-  await page.waitForFunction(() => VexloBeta.diagnostics.transport);
+  await told(page.waitForFunction(() => VexloBeta.diagnostics.transport));
   await tiktok.entered();
 
   const dataFolder = path.join(launcher.home, "dados");
